@@ -1,0 +1,7 @@
+#!/usr/bin/env bash
+# Every test: installs what is missing, builds, runs the whole CTest suite.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+scripts/install-deps.sh
+scripts/build.sh
+ctest --test-dir build --output-on-failure -j"$(nproc)"

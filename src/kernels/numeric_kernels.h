@@ -1,0 +1,36 @@
+// Kernels of the numeric functions: plain double arithmetic, no host types.
+#pragma once
+
+#include <cmath>
+#include <cstdint>
+
+namespace ptbr_udf {
+
+// The number unchanged, except that -0.0 comes back as +0.0.
+constexpr double positive_zero(double x) { return x == 0.0 ? 0.0 : x; }
+
+struct Truncation {
+    double product;  // factor times the number, as double arithmetic gives it
+    double result;   // the product cut toward zero, divided by the factor
+};
+
+// Cuts x toward zero to a multiple of 1/factor: with factor 100, to whole
+// cents. No rounding and no tolerance: 1.15 gives 1.14, since the double
+// product is 114.99999999999999.
+//
+// The cut is exact in double arithmetic, so a product inside the 32-bit range
+// gives what a cut to a 32-bit integer gives, and one outside it (1e10 times
+// 100) is cut the same way instead of overflowing. NaN and infinity pass
+// through; a factor of 0 gives 0/0, a quiet NaN.
+inline Truncation cut_to_multiple(double x, std::int32_t factor) {
+    const double f = static_cast<double>(factor);
+    const double product = f * x;
+    // Inside the range the 32-bit cut itself, which also turns -0.1 into +0.
+    const bool fits_32_bits = product > -2147483649.0 && product < 2147483648.0;
+    const double whole = fits_32_bits
+                             ? static_cast<double>(static_cast<std::int32_t>(product))
+                             : std::trunc(product);
+    return {product, whole / f};
+}
+
+}  // namespace ptbr_udf

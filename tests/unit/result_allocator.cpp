@@ -1,0 +1,42 @@
+#include "result_allocator.h"
+
+namespace ptbr_test {
+
+ResultAllocator& ResultAllocator::instance() {
+    static ResultAllocator allocator;
+    return allocator;
+}
+
+void* ResultAllocator::allocate(long size) {
+    requested_.push_back(size);
+    if (failures_left_ > 0) {
+        --failures_left_;
+        return nullptr;
+    }
+    const auto bytes = static_cast<std::size_t>(size);
+    char* block;
+    if (guarded_) {
+        blocks_.push_back(std::make_unique<GuardedBytes>(bytes));
+        block = blocks_.back()->data();
+    } else {
+        heap_blocks_.push_back(std::make_unique<char[]>(bytes));
+        block = heap_blocks_.back().get();
+    }
+    // Garbage, not zeros: a missing NUL must show.
+    std::memset(block, 0x5A, bytes);
+    return block;
+}
+
+void ResultAllocator::reset() {
+    requested_.clear();
+    blocks_.clear();
+    heap_blocks_.clear();
+    failures_left_ = 0;
+    guarded_ = true;
+}
+
+}  // namespace ptbr_test
+
+extern "C" __attribute__((visibility("default"))) void* ib_util_malloc(long size) {
+    return ptbr_test::ResultAllocator::instance().allocate(size);
+}

@@ -1,0 +1,71 @@
+// tirar_acento upper-cases through the C library's toupper under the process's
+// current locale: in the C locale only a-z change; in an ISO 8859-1 locale the
+// accented letters outside the accent table are upper-cased too, accent kept.
+// The ISO 8859-1 locale is built by the test set-up (localedef) into the
+// build tree, which the C library searches when LOCPATH names it.
+#include <gtest/gtest.h>
+
+#include <clocale>
+#include <cstdlib>
+#include <random>
+#include <string>
+
+#include "call.h"
+#include "naive_reference.h"
+#include "result_allocator.h"
+
+namespace ptbr_test {
+namespace {
+
+constexpr const char* latin1_locale = "pt_BR.ISO-8859-1";
+
+class UnderLocale : public ::testing::Test {
+protected:
+    void TearDown() override {
+        std::setlocale(LC_CTYPE, "C");
+        ResultAllocator::instance().reset();
+    }
+    static void use(const char* locale) {
+        setenv("LOCPATH", PTBR_TEST_LOCPATH, 1);
+        ASSERT_NE(std::setlocale(LC_CTYPE, locale), nullptr)
+            << locale << " is not in " PTBR_TEST_LOCPATH "; ctest builds it there "
+            << "first (test build_latin1_locale)";
+    }
+    static Text fold(const std::string& text) {
+        return call(UdfModule::get().tirar_acento, text);
+    }
+};
+
+TEST_F(UnderLocale, CLocaleUpperCasesOnlyAscii) {
+    use("C");
+    EXPECT_EQ(fold("\xFC\xF1\xE8 \xE3o"), "\xFC\xF1\xE8 AO");
+}
+
+TEST_F(UnderLocale, Latin1LocaleUpperCasesLettersOutsideTheTable) {
+    use(latin1_locale);
+    // u-diaeresis, n-tilde, e-grave become their capitals; a-tilde still folds.
+    EXPECT_EQ(fold("\xFC\xF1\xE8 \xE3o"), "\xDC\xD1\xC8 AO");
+    EXPECT_EQ(fold("Ag\xFC\x65ro, Espa\xF1\x61, S\xE3o"), "AG\xDC\x45RO, ESPA\xD1\x41, SAO");
+}
+
+// Every byte, alone and in random texts, against the obvious per-byte
+// toupper of the reference, in both locales.
+TEST_F(UnderLocale, EveryByteMatchesTheReference) {
+    std::mt19937 random(20261222);
+    std::uniform_int_distribution<int> byte(1, 255);
+    for (const char* locale : {"C", latin1_locale}) {
+        use(locale);
+        std::string all;
+        for (int b = 1; b < 256; ++b) all += static_cast<char>(b);
+        EXPECT_EQ(fold(all), naive::tirar_acento(all)) << locale;
+        for (int round = 0; round < 200; ++round) {
+            std::string text(random() % 300, ' ');
+            for (char& c : text) c = static_cast<char>(byte(random));
+            EXPECT_EQ(fold(text), naive::tirar_acento(text)) << locale << " " << shown(text);
+        }
+        ResultAllocator::instance().reset();
+    }
+}
+
+}  // namespace
+}  // namespace ptbr_test

@@ -1,6 +1,8 @@
 #include <ctype.h>
+#include <emmintrin.h>
 
 #include <array>
+#include <cstring>
 
 #include "text_kernels.h"
 
@@ -19,16 +21,79 @@ constexpr std::array<unsigned char, 256> make_plain_of() {
 
 constexpr std::array<unsigned char, 256> plain_of = make_plain_of();
 
+// toupper on 0..127 as the C locale has it, which nearly every locale keeps.
+constexpr std::array<std::int32_t, 128> make_ascii_upper() {
+    std::array<std::int32_t, 128> upper{};
+    for (int b = 0; b < 128; ++b) upper[b] = b >= 'a' && b <= 'z' ? b - 0x20 : b;
+    return upper;
+}
+
+constexpr std::array<std::int32_t, 128> ascii_upper = make_ascii_upper();
+
+void fold_bytewise(const unsigned char* in, std::size_t n, char* out,
+                   const std::int32_t* upper) {
+    for (std::size_t i = 0; i < n; ++i) out[i] = static_cast<char>(upper[plain_of[in[i]]]);
+}
+
+__m128i splat(int byte) { return _mm_set1_epi8(static_cast<char>(byte)); }
+
+// Signed byte compares keep the order of 0x80..0xFF among themselves, and
+// those bytes all compare below the ASCII ones.
+__m128i between(__m128i v, int low, int high) {
+    return _mm_and_si128(_mm_cmpgt_epi8(v, splat(low - 1)), _mm_cmpgt_epi8(splat(high + 1), v));
+}
+
+// Sixteen bytes at once, for a locale whose toupper on ASCII is the C one:
+// then the accent table's letters all become fixed capitals, found by code
+// range, and ASCII a-z is lowered by 0x20. Bytes above 0x7F outside the table
+// are left to the locale's table, one by one; Portuguese text has few.
+void fold_chunk(const unsigned char* in, char* out, const std::int32_t* upper) {
+    const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(in));
+    const __m128i is_lower = between(v, 'a', 'z');
+    const __m128i ascii = _mm_sub_epi8(v, _mm_and_si128(is_lower, splat(0x20)));
+    const int high = _mm_movemask_epi8(v);
+    if (high == 0) {
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(out), ascii);
+        return;
+    }
+    // Lower-case accented letters are their capitals plus 0x20.
+    const __m128i capital = _mm_and_si128(v, splat(0xDF));
+    __m128i plain = _mm_and_si128(between(capital, 0xC0, 0xC3), splat('A'));  // À Á Â Ã
+    plain = _mm_or_si128(plain, _mm_and_si128(_mm_cmpeq_epi8(capital, splat(0xC7)), splat('C')));
+    plain = _mm_or_si128(plain, _mm_and_si128(between(capital, 0xC9, 0xCA), splat('E')));  // É Ê
+    plain = _mm_or_si128(plain, _mm_and_si128(_mm_cmpeq_epi8(capital, splat(0xCD)), splat('I')));
+    plain = _mm_or_si128(plain, _mm_and_si128(between(capital, 0xD3, 0xD5), splat('O')));  // Ó Ô Õ
+    plain = _mm_or_si128(plain, _mm_and_si128(_mm_cmpeq_epi8(capital, splat(0xDA)), splat('U')));
+    const __m128i outside_table = _mm_cmpeq_epi8(plain, _mm_setzero_si128());
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(out),
+                     _mm_or_si128(plain, _mm_and_si128(outside_table, ascii)));
+
+    unsigned others = static_cast<unsigned>(high & _mm_movemask_epi8(outside_table));
+    while (others != 0) {
+        const int k = __builtin_ctz(others);
+        out[k] = static_cast<char>(upper[in[k]]);
+        others &= others - 1;
+    }
+}
+
 }  // namespace
 
 std::size_t fold_accents(const char* text, std::size_t n, char* out) {
     // glibc's toupper(c) is a lookup in this table, which belongs to the
     // thread's current locale; reading it once per call gives the same bytes
-    // as calling toupper on each one without a call per byte.
+    // as calling toupper on each one, without a call per byte.
     const std::int32_t* upper = *__ctype_toupper_loc();
     const auto* in = reinterpret_cast<const unsigned char*>(text);
-    for (std::size_t i = 0; i < n; ++i)
-        out[i] = static_cast<char>(upper[plain_of[in[i]]]);
+    if (n < 16 || std::memcmp(upper, ascii_upper.data(), sizeof ascii_upper) != 0) {
+        // Short texts, and locales such as Turkish where toupper('i') is not 'I'.
+        fold_bytewise(in, n, out, upper);
+        return n;
+    }
+    std::size_t i = 0;
+    for (; i + 16 <= n; i += 16) fold_chunk(in + i, out + i, upper);
+    // The last bytes again as a whole chunk that ends at the text's end:
+    // each output byte depends on its input byte alone.
+    if (i < n) fold_chunk(in + n - 16, out + n - 16, upper);
     return n;
 }
 

@@ -1,0 +1,6 @@
+#include "fuzz_support.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    ptbr_fuzz::check_text("trim_all", trim_all, naive::trim_all, data, size);
+    return 0;
+}

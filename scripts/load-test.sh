@@ -11,9 +11,7 @@
 #                        [--max-growth PERCENT]
 #
 # The defaults are the full run: 16 attachments, 100 000 rows, 3 rounds, and
-# under 2 % growth. A short run (the test suite's) allows more: its rounds
-# are too brief for the page cache to settle, yet a leak of one result block
-# per call would still show as many times that.
+# under 2 % growth of the server's resident memory after the first round.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 rows=100000 clients=16 rounds=3 port=${PTBR_LOAD_PORT:-3057} limit=900 max_growth=2
@@ -102,6 +100,28 @@ end^
 set term ;^
 update carga set esperado_formatar = trunc(x * 100) / 100;
 commit;
+
+-- Rows where any of the seven functions differs from what is expected. In a
+-- procedure, so that each attachment compiles the check once and every round
+-- runs the same request: what grows between rounds is then not the engine's
+-- statement memory.
+set term ^;
+create procedure check_rows returns (wrong integer, checked integer) as
+begin
+  select count(*) from carga
+   where str(nome) is distinct from coalesce(nome, '')
+      or tirar_acento(nome) is distinct from esperado_tirar
+      or trim_all(endereco) is distinct from esperado_trim
+      or mid(nome, inicio, fim) is distinct from esperado_mid
+      or lower_case(nome) is distinct from esperado_lower
+      or val(x) <> x
+      or formatar_valor(x, 100) <> esperado_formatar
+    into wrong;
+  select count(*) from carga into checked;
+  suspend;
+end^
+set term ;^
+commit;
 SQL
 embedded -ch UTF8 -i "$work/create.sql" >"$work/create.out" 2>&1
 if failed "$work/create.out"; then cat "$work/create.out"; exit 1; fi
@@ -109,15 +129,7 @@ if failed "$work/create.out"; then cat "$work/create.out"; exit 1; fi
 # Rows where any of the seven functions differs from what is expected.
 cat >"$work/check.sql" <<'SQL'
 set list on;
-select count(*) as wrong from carga
- where str(nome) is distinct from coalesce(nome, '')
-    or tirar_acento(nome) is distinct from esperado_tirar
-    or trim_all(endereco) is distinct from esperado_trim
-    or mid(nome, inicio, fim) is distinct from esperado_mid
-    or lower_case(nome) is distinct from esperado_lower
-    or val(x) <> x
-    or formatar_valor(x, 100) <> esperado_formatar;
-select count(*) as checked from carga;
+select wrong, checked from check_rows;
 select mon$remote_protocol as protocol from mon$attachments where mon$attachment_id = current_connection;
 SQL
 
@@ -137,22 +149,40 @@ for _ in $(seq 50); do
 done
 rss() { awk '/^VmRSS/ {print $2}' "/proc/$server/status"; }
 
+# Each client keeps one attachment for every round, as an application's pool
+# would: what the server sets up per attachment is then counted once, in the
+# first round, and growth after it comes from the calls. The commands go in
+# through a pipe (ASCII only: isql drops other bytes read from a pipe under
+# LC_ALL=C, so every non-ASCII value lives in the table).
+declare -a to_client
+for ((c = 1; c <= clients; c++)); do
+  mkfifo "$work/in.$c"
+  timeout "$limit" bash -c "$(declare -f remote); $(declare -p base_env password); \
+    remote '127.0.0.1/$port:$db' <'$work/in.$c'" >"$work/client.$c.out" 2>&1 &
+  exec {fd}>"$work/in.$c"
+  to_client[$c]=$fd
+done
+
 rss_start=$(rss)
 declare -a rss_after
 echo "server resident memory before: ${rss_start} kB"
 for ((round = 1; round <= rounds; round++)); do
   started=$(date +%s)
-  pids=()
   for ((c = 1; c <= clients; c++)); do
-    timeout "$limit" bash -c "$(declare -f remote); $(declare -p base_env password); \
-      remote '127.0.0.1/$port:$db' -i '$work/check.sql'" >"$work/client.$round.$c.out" 2>&1 &
-    pids+=($!)
+    printf "input '%s';\nselect 'round %d' as finished from rdb\$database;\n" \
+      "$work/check.sql" "$round" >&"${to_client[$c]}"
   done
-  for pid in "${pids[@]}"; do wait "$pid" || true; done
   for ((c = 1; c <= clients; c++)); do
-    out=$work/client.$round.$c.out
-    if ! grep -q -E '^WRONG +0$' "$out" || ! grep -q -E "^CHECKED +$rows\$" "$out" ||
-       ! grep -q -E '^PROTOCOL +TCPv4' "$out"; then
+    out=$work/client.$c.out
+    until grep -q -E "^FINISHED +round $round\b" "$out"; do
+      if (( $(date +%s) - started > limit )) || ! kill -0 "$server" 2>/dev/null; then
+        echo "round $round, client $c did not finish:"; cat "$out"; exit 1
+      fi
+      sleep 0.2
+    done
+    if [ "$(grep -c -E '^WRONG +0$' "$out")" -ne "$round" ] ||
+       [ "$(grep -c -E "^CHECKED +$rows\$" "$out")" -ne "$round" ] ||
+       [ "$(grep -c -E '^PROTOCOL +TCPv4' "$out")" -ne "$round" ] || failed "$out"; then
       echo "round $round, client $c:"; cat "$out"; exit 1
     fi
   done
@@ -160,6 +190,12 @@ for ((round = 1; round <= rounds; round++)); do
   echo "round $round: $clients attachments x $rows rows x 7 functions correct in" \
        "$(( $(date +%s) - started )) s; server resident memory ${rss_after[$round]} kB"
 done
+for ((c = 1; c <= clients; c++)); do
+  echo "quit;" >&"${to_client[$c]}"
+  exec {to_client[$c]}>&-
+done
+wait_clients=$(jobs -p | grep -v "^$server\$" || true)
+for pid in $wait_clients; do wait "$pid" || true; done
 
 first=${rss_after[1]} last=${rss_after[$rounds]}
 growth=$(awk -v a="$first" -v b="$last" 'BEGIN {printf "%.2f", (b - a) * 100 / a}')

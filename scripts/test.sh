@@ -11,5 +11,5 @@ scripts/build.sh -DPTBR_UDF_TESTS=ON -DPTBR_UDF_BENCH=ON
 ctest --test-dir build --output-on-failure -j"$(nproc)"
 scripts/sanitizers.sh
 scripts/fuzz.sh --seconds "${PTBR_FUZZ_SECONDS:-20}"
-scripts/load-test.sh --rows 5000 --clients 16 --rounds 3 --max-growth 10
+scripts/load-test.sh --rows 5000 --clients 16 --rounds 3
 echo "all tests passed"

@@ -2,9 +2,10 @@
 //
 // They know nothing of Firebird: each takes a pointer and a length (the bytes
 // need no NUL after them), writes into a buffer it is given and returns the
-// number of bytes written. The caller sizes the buffer; every kernel writes at
-// most `n` bytes for `n` bytes of input. The same kernels serve any front end
-// that hands over texts with a length.
+// number of bytes written. The caller sizes the buffer: for `n` bytes of
+// input a kernel writes nothing outside out[0, n), though the vector paths may
+// leave scratch bytes past the result inside that range. The same kernels
+// serve any front end that hands over texts with a length.
 #pragma once
 
 #include <cstddef>

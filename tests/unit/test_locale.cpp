@@ -18,6 +18,7 @@ namespace ptbr_test {
 namespace {
 
 constexpr const char* latin1_locale = "pt_BR.ISO-8859-1";
+constexpr const char* turkish_locale = "tr_TR.ISO-8859-9";
 
 class UnderLocale : public ::testing::Test {
 protected:
@@ -48,12 +49,20 @@ TEST_F(UnderLocale, Latin1LocaleUpperCasesLettersOutsideTheTable) {
     EXPECT_EQ(fold("Ag\xFC\x65ro, Espa\xF1\x61, S\xE3o"), "AG\xDC\x45RO, ESPA\xD1\x41, SAO");
 }
 
+// A locale whose toupper changes ASCII differently: in Turkish, i becomes the
+// dotted capital (0xDD in ISO 8859-9), even in long texts and in the plain
+// letter of an accented one (í is 0xED, whose plain letter is i).
+TEST_F(UnderLocale, TurkishLocaleUpperCasesIToDottedCapital) {
+    use(turkish_locale);
+    EXPECT_EQ(fold("istanbul, izmir e S\xE3o Paulo: \xED"), "\xDDSTANBUL, \xDDZM\xDDR E SAO PAULO: \xDD");
+}
+
 // Every byte, alone and in random texts, against the obvious per-byte
-// toupper of the reference, in both locales.
+// toupper of the reference, in each locale.
 TEST_F(UnderLocale, EveryByteMatchesTheReference) {
     std::mt19937 random(20261222);
     std::uniform_int_distribution<int> byte(1, 255);
-    for (const char* locale : {"C", latin1_locale}) {
+    for (const char* locale : {"C", latin1_locale, turkish_locale}) {
         use(locale);
         std::string all;
         for (int b = 1; b < 256; ++b) all += static_cast<char>(b);

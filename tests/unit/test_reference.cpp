@@ -63,6 +63,24 @@ TEST_F(AgainstReference, EveryPairOfBytes) {
     }
 }
 
+// The vector paths work sixteen bytes at a time: every byte value in every
+// lane of the first chunks, and next to runs of spaces that cross lanes.
+TEST_F(AgainstReference, EveryByteInEveryLaneOfLongTexts) {
+    std::string base;
+    while (base.size() < 70) base += "a  b   c\xE3 d  \xC7";
+    base.resize(70);
+    for (std::size_t at = 0; at < 40; ++at) {
+        ResultAllocator::instance().reset();
+        ResultAllocator::instance().use_guard_pages(false);
+        for (int b = 1; b < 256; ++b) {
+            std::string text = base;
+            text[at] = static_cast<char>(b);
+            check_all(text, static_cast<std::int16_t>(1 + at), static_cast<std::int16_t>(60));
+            if (HasFailure()) return;
+        }
+    }
+}
+
 TEST_F(AgainstReference, RandomTexts) {
     std::mt19937 random(42);
     for (int round = 0; round < 2000 && !HasFailure(); ++round) {

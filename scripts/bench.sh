@@ -9,17 +9,22 @@ scripts/install-deps.sh
 cmake -S . -B build -DCMAKE_BUILD_TYPE=Release -DPTBR_UDF_BENCH=ON >/dev/null
 cmake --build build -j"$(nproc)" --target bench_entry_points >/dev/null
 out=build/bench/results.txt
-build/bench/bench_entry_points --benchmark_repetitions=5 --benchmark_min_time=0.2 \
-  --benchmark_report_aggregates_only=true "$@" | tee "$out"
+# One core, when taskset is there: fewer migrations, steadier figures.
+pin=()
+command -v taskset >/dev/null && pin=(taskset -c 1)
+"${pin[@]}" build/bench/bench_entry_points --benchmark_repetitions=10 --benchmark_min_time=0.1 \
+  --benchmark_enable_random_interleaving=true "$@" | tee "$out"
 echo
-echo "nproc: $(nproc); medians of 5 repetitions; str = allocation + copy"
+# The best of the repetitions: on a shared machine, noise only ever adds time.
+echo "nproc: $(nproc); best of 10 repetitions, interleaved; str = allocation + copy"
 awk '
-/_median/ {
-  split($1, part, "/"); size = part[3]; sub("_median", "", size)
+/^(text_function|mid_function|bare_memcpy)\/[^ ]*[0-9] / {
+  parts = split($1, part, "/"); size = part[parts]
   name = (part[1] == "text_function") ? part[2] : part[1]
   if (name == "mid_function") name = "mid"
   ns = $2; if ($3 == "us") ns *= 1000; if ($3 == "ms") ns *= 1e6
-  t[name, size] = ns; sizes[size] = 1; names[name] = 1
+  if (!((name, size) in t) || ns < t[name, size]) t[name, size] = ns
+  sizes[size] = 1
 }
 END {
   printf "%-14s %8s %12s %14s\n", "function", "bytes", "time x str", "throughput x str"

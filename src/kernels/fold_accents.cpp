@@ -45,7 +45,7 @@ __m128i between(__m128i v, int low, int high) {
 
 // Sixteen bytes at once, for a locale whose toupper on ASCII is the C one:
 // then the accent table's letters all become fixed capitals, found by code
-// range, and ASCII a-z is lowered by 0x20. Bytes above 0x7F outside the table
+// range, and ASCII a-z become A-Z. Bytes above 0x7F outside the table
 // are left to the locale's table, one by one; Portuguese text has few.
 void fold_chunk(const unsigned char* in, char* out, const std::int32_t* upper) {
     const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(in));

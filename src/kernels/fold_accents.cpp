@@ -30,6 +30,32 @@ constexpr std::array<std::int32_t, 128> make_ascii_upper() {
 
 constexpr std::array<std::int32_t, 128> ascii_upper = make_ascii_upper();
 
+// The vector path finds the table's letters by code range instead: the
+// capitals À-Ã, Ç, É-Ê, Í, Ó-Õ and Ú, and the small letters 0x20 above them.
+// Checked here against the table itself, for every byte.
+constexpr char letter_by_range(int b) {
+    if (b < 0x80) return 0;
+    const int capital = b & 0xDF;
+    if (capital >= 0xC0 && capital <= 0xC3) return 'A';
+    if (capital == 0xC7) return 'C';
+    if (capital >= 0xC9 && capital <= 0xCA) return 'E';
+    if (capital == 0xCD) return 'I';
+    if (capital >= 0xD3 && capital <= 0xD5) return 'O';
+    if (capital == 0xDA) return 'U';
+    return 0;
+}
+
+constexpr bool ranges_match_table() {
+    for (int b = 0; b < 256; ++b) {
+        const int plain = plain_of[b];
+        const char expected = plain == b ? 0 : static_cast<char>(plain & 0xDF);
+        if (letter_by_range(b) != expected) return false;
+    }
+    return true;
+}
+
+static_assert(ranges_match_table(), "the vector ranges must find exactly the accent table");
+
 void fold_bytewise(const unsigned char* in, std::size_t n, char* out,
                    const std::int32_t* upper) {
     for (std::size_t i = 0; i < n; ++i) out[i] = static_cast<char>(upper[plain_of[in[i]]]);

@@ -16,10 +16,7 @@ scripts/private-root.sh build/fbroot build/udf >/dev/null
 work=$PWD/build/bench-sql
 rm -rf "$work" && mkdir -p "$work"
 
-isql() {
-  env -i PATH="$PATH" FIREBIRD="$PWD/build/fbroot" FIREBIRD_LOCK="$PWD/build/fbroot/lock" \
-    ISC_USER=SYSDBA LC_ALL=C isql-fb -q -m -ch UTF8 "$@"
-}
+isql() { scripts/isql.sh "$PWD/build/fbroot" -ch UTF8 "$@"; }
 
 cat >"$work/create.sql" <<SQL
 create database '$work/bench.fdb' page_size 8192 default character set ISO8859_1;

@@ -13,5 +13,4 @@ create database '$work/demo.fdb' default character set UTF8;
 input '$PWD/build/sql/install_iso8859_1.sql';
 input '$PWD/sql/demo.sql';
 SQL
-env -i PATH="$PATH" FIREBIRD="$PWD/build/fbroot" FIREBIRD_LOCK="$PWD/build/fbroot/lock" \
-  ISC_USER=SYSDBA LC_ALL=C isql-fb -q -m -ch UTF8 -i "$work/run.sql"
+scripts/isql.sh build/fbroot -ch UTF8 -i "$work/run.sql"

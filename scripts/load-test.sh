@@ -50,10 +50,7 @@ security.db = $root/security3.fdb
 CONF
 
 password=${PTBR_SYSDBA_PASSWORD:-$(head -c 24 /dev/urandom | base64 | tr -dc 'A-Za-z0-9' | head -c 20)}
-base_env=(env -i PATH="$PATH" FIREBIRD="$root" FIREBIRD_LOCK="$root/lock" LC_ALL=C)
-embedded() { "${base_env[@]}" ISC_USER=SYSDBA isql-fb -q -m "$@"; }
-# The password travels in the environment and on standard input only.
-remote() { "${base_env[@]}" ISC_USER=SYSDBA ISC_PASSWORD="$password" isql-fb -q -m -ch UTF8 "$@"; }
+embedded() { scripts/isql.sh "$root" "$@"; }
 failed() { grep -q -E 'Statement failed|Unable to complete|error' "$1"; }
 
 echo "security database and SYSDBA (embedded)..."
@@ -134,7 +131,8 @@ select mon$remote_protocol as protocol from mon$attachments where mon$attachment
 SQL
 
 echo "starting the server on 127.0.0.1:$port..."
-"${base_env[@]}" /usr/sbin/firebird >"$work/server.out" 2>&1 &
+env -i PATH="$PATH" FIREBIRD="$root" FIREBIRD_LOCK="$root/lock" LC_ALL=C \
+  /usr/sbin/firebird >"$work/server.out" 2>&1 &
 server=$!
 stop_server() {
   kill -TERM "$server" 2>/dev/null || return 0
@@ -157,8 +155,9 @@ rss() { awk '/^VmRSS/ {print $2}' "/proc/$server/status"; }
 declare -a to_client
 for ((c = 1; c <= clients; c++)); do
   mkfifo "$work/in.$c"
-  timeout "$limit" bash -c "$(declare -f remote); $(declare -p base_env password); \
-    remote '127.0.0.1/$port:$db' <'$work/in.$c'" >"$work/client.$c.out" 2>&1 &
+  # The password travels in the environment and on standard input only.
+  PTBR_ISQL_PASSWORD="$password" timeout "$limit" scripts/isql.sh "$root" -ch UTF8 \
+    "127.0.0.1/$port:$db" <"$work/in.$c" >"$work/client.$c.out" 2>&1 &
   exec {fd}>"$work/in.$c"
   to_client[$c]=$fd
 done

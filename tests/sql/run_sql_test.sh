@@ -21,11 +21,9 @@ input '$build/sql/install_$declarations.sql';
 input '$work/$name.sql';
 SQL
 
-# With a clean environment and the C locale, so nothing of the caller's leaks
-# in (the module's toupper follows the locale of the process that hosts it).
-(env -i PATH="$PATH" FIREBIRD="$root" FIREBIRD_LOCK="$root/lock" \
-   ISC_USER=SYSDBA LC_ALL="${PTBR_SQL_LOCALE:-C}" LOCPATH="${LOCPATH:-}" \
-   isql-fb -q -m -ch UTF8 -i "$work/run.sql") >"$work/actual.out" 2>&1 || true
+# With a clean environment and the C locale (or PTBR_SQL_LOCALE), so nothing
+# of the caller's leaks in: the module's toupper follows the hosting process.
+"$here/../../scripts/isql.sh" "$root" -ch UTF8 -i "$work/run.sql" >"$work/actual.out" 2>&1 || true
 # Paths in isql's error lines would tie the expected output to one checkout.
 sed -i -e "s|$work/||g" "$work/actual.out"
 

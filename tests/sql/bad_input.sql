@@ -34,6 +34,15 @@ select char_length(tirar_acento(texto)) as tirar_len,
        mid(texto, 32765, 32765) as mid_last_byte
   from borda where id = 3;
 
+-- Positions past the SMALLINT range: the engine converts the INTEGER to the
+-- declared SMALLINT without a range check, so 65540 arrives as 4 and 70000 as
+-- 4464. The module cannot tell; SUBSTRING is the safe form for such positions.
+select mid('abcdef', 2, 65540) as mid_end_65540,
+       char_length(mid(texto, 1, 70000)) as mid_end_70000,
+       mid('abcdef', 65537, 65539) as mid_start_65537,
+       substring('abcdef' from 2 for 65539) as substring_safe
+  from borda where id = 3;
+
 -- Large numbers: far past the 32-bit range the cut stays exact.
 select val(x) as val_huge, formatar_valor(x, 100) as formatar_huge,
        formatar_valor(-x, 100) as formatar_minus_huge, formatar_valor(x, 1) as formatar_unit,

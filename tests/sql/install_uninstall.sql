@@ -1,9 +1,56 @@
--- The install script declares all seven; the uninstall script drops them all,
--- after which the install script runs again as on a new database.
+-- The install script declares all seven, each with a comment. Installing
+-- again, or over a function of the same name from another module, stops
+-- before changing anything; uninstalling while anything uses a function names
+-- what does and drops nothing. Each script that stops ends its attachment.
 set list on;
-select count(*) as declared from rdb$functions where rdb$module_name = 'ptbr_udf';
+select count(*) as declared, count(rdb$description) as described
+  from rdb$functions where rdb$module_name = 'ptbr_udf';
+input '@SQL_DIR@/install_iso8859_1.sql';
+-- new attachment
+set list on;
+-- Still the first declarations (WIN1252), all seven.
+select (select count(*) from rdb$functions where rdb$module_name = 'ptbr_udf') as still_declared,
+       trim(c.rdb$character_set_name) as charset
+  from rdb$function_arguments a
+  join rdb$character_sets c on c.rdb$character_set_id = a.rdb$character_set_id
+ where a.rdb$function_name = 'STR' and a.rdb$argument_position = 1;
+
+create table cliente (id integer, nome varchar(30), busca computed by (tirar_acento(nome)));
+create index cliente_busca on cliente computed by (cast(tirar_acento(nome) as varchar(30)));
+create view cliente_inicio as select mid(nome, 1, 2) as inicio from cliente;
+set term ^;
+create procedure centavos returns (x double precision) as begin x = formatar_valor(1.239, 100); suspend; end^
+create trigger cliente_limpo for cliente before insert as begin new.nome = trim_all(new.nome); end^
+set term ;^
+commit;
+input '@SQL_DIR@/uninstall.sql';
+-- new attachment
+set list on;
+select count(*) as kept from rdb$functions where rdb$module_name = 'ptbr_udf';
+insert into cliente (id, nome) values (1, '  João  ');
+select busca, x from cliente, centavos;
+drop trigger cliente_limpo;
+drop procedure centavos;
+drop view cliente_inicio;
+drop index cliente_busca;
+alter table cliente drop busca;
+commit;
 input '@SQL_DIR@/uninstall.sql';
 select count(*) as after_uninstall from rdb$functions where rdb$module_name = 'ptbr_udf';
+
+-- Another module's str: install declares none of the seven, uninstall leaves it.
+declare external function str cstring(10) returns cstring(10) free_it
+  entry_point 'str' module_name 'outro_modulo';
+commit;
+input '@SQL_DIR@/install_iso8859_1.sql';
+-- new attachment
+set list on;
+select count(*) as declared_over_another from rdb$functions where rdb$module_name = 'ptbr_udf';
+input '@SQL_DIR@/uninstall.sql';
+select trim(rdb$function_name) || ' from ' || trim(rdb$module_name) as left_alone
+  from rdb$functions where rdb$package_name is null and rdb$system_flag = 0;
+drop external function str;
+commit;
 input '@SQL_DIR@/install_iso8859_1.sql';
 select count(*) as reinstalled from rdb$functions where rdb$module_name = 'ptbr_udf';
 select tirar_acento('Ação') as works from rdb$database;

@@ -1,8 +1,10 @@
 #!/usr/bin/env bash
 # Runs one SQL regression script in the embedded engine of a private root, on a
 # new database of the given charset with the given declarations installed,
-# and compares everything isql prints, errors included, byte for byte with the
-# expected output.
+# and compares everything isql prints, errors included, with the expected
+# output. A line "-- new attachment" in a script ends one isql run and starts
+# another on the same database (a script that stops at its first error ends
+# its attachment).
 #
 #   run_sql_test.sh <root> <build-dir> <db-charset> <declarations> <name> [<expected>]
 #
@@ -14,18 +16,30 @@ work=$build/sqltests/$name.$charset.$declarations
 rm -rf "$work" && mkdir -p "$work"
 
 # A script names the generated install and uninstall scripts as @SQL_DIR@.
-sed "s|@SQL_DIR@|$build/sql|g" "$here/$name.sql" >"$work/$name.sql"
-cat >"$work/run.sql" <<SQL
-create database '$work/test.fdb' default character set $charset;
-input '$build/sql/install_$declarations.sql';
-input '$work/$name.sql';
-SQL
+sed "s|@SQL_DIR@|$build/sql|g" "$here/$name.sql" |
+  awk -v dir="$work" '
+    BEGIN { part = 1; file = dir "/part.1.sql" }
+    /^-- new attachment$/ { close(file); part++; file = dir "/part." part ".sql"; next }
+    { print > file }'
 
-# With a clean environment and the C locale (or PTBR_SQL_LOCALE), so nothing
-# of the caller's leaks in: the module's toupper follows the hosting process.
-"$here/../../scripts/isql.sh" "$root" -ch UTF8 -i "$work/run.sql" >"$work/actual.out" 2>&1 || true
-# Paths in isql's error lines would tie the expected output to one checkout.
-sed -i -e "s|$work/||g" "$work/actual.out"
+: >"$work/actual.out"
+for part in $(ls "$work"/part.*.sql | sort -t. -k2,2n); do
+  n=$(basename "$part" .sql); n=${n#part.}
+  if [ "$n" = 1 ]; then
+    printf "create database '%s' default character set %s;\ninput '%s';\n" \
+      "$work/test.fdb" "$charset" "$build/sql/install_$declarations.sql" >"$work/run.$n.sql"
+  else
+    printf "connect '%s';\n" "$work/test.fdb" >"$work/run.$n.sql"
+  fi
+  printf "input '%s';\n" "$part" >>"$work/run.$n.sql"
+  # With a clean environment and the C locale (or PTBR_SQL_LOCALE), so nothing
+  # of the caller's leaks in: the module's toupper follows the hosting process.
+  "$here/../../scripts/isql.sh" "$root" -ch UTF8 -i "$work/run.$n.sql" >>"$work/actual.out" 2>&1 || true
+done
+# Paths tie an output to one checkout, the line numbers isql reports move
+# whenever a script is edited, and blob ids are the engine's own business.
+sed -i -E -e "s|$work/||g" -e "s|$build/sql/||g" -e '/^After line [0-9]+ in file /d' \
+  -e 's/^([A-Z_]+ +)[0-9a-f]+:[0-9a-f]+$/\1<blob>/' "$work/actual.out"
 
 if ! diff -u "$here/$expected.out" "$work/actual.out"; then
   echo "FAILED: $name on a $charset database with $declarations declarations"

@@ -10,7 +10,7 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 rows=${1:-1000000}
 rounds=${2:-3}
-scripts/install-deps.sh
+scripts/install-deps.sh engine
 scripts/build.sh >/dev/null
 scripts/private-root.sh build/fbroot build/udf >/dev/null
 work=$PWD/build/bench-sql

@@ -5,18 +5,23 @@
 #   scripts/bench.sh [extra Google Benchmark flags]
 set -euo pipefail
 cd "$(dirname "$0")/.."
-scripts/install-deps.sh
+scripts/install-deps.sh test
 cmake -S . -B build -DCMAKE_BUILD_TYPE=Release -DPTBR_UDF_BENCH=ON >/dev/null
 cmake --build build -j"$(nproc)" --target bench_entry_points >/dev/null
 out=build/bench/results.txt
 # One core, when taskset is there: fewer migrations, steadier figures.
 pin=()
 command -v taskset >/dev/null && pin=(taskset -c 1)
+# A later --benchmark_repetitions among the extra flags wins, here and below.
+reps=10
+for arg in "$@"; do
+  case "$arg" in --benchmark_repetitions=*) reps=${arg#*=} ;; esac
+done
 "${pin[@]}" build/bench/bench_entry_points --benchmark_repetitions=10 --benchmark_min_time=0.1 \
   --benchmark_enable_random_interleaving=true "$@" | tee "$out"
 echo
 # The best of the repetitions: on a shared machine, noise only ever adds time.
-echo "nproc: $(nproc); best of 10 repetitions, interleaved; str = allocation + copy"
+echo "nproc: $(nproc); best of $reps repetitions, interleaved; str = allocation + copy"
 awk '
 /^(text_function|mid_function|bare_memcpy)\/[^ ]*[0-9] / {
   parts = split($1, part, "/"); size = part[parts]

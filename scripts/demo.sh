@@ -3,7 +3,7 @@
 # and runs a short demonstration in the embedded engine.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-scripts/install-deps.sh
+scripts/install-deps.sh engine
 scripts/build.sh >/dev/null
 scripts/private-root.sh build/fbroot build/udf >/dev/null
 work=$PWD/build/demo

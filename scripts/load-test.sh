@@ -5,32 +5,99 @@
 # printed). Many attachments at once each call all seven functions over every
 # row, for several rounds; every result is checked against values computed
 # independently, and the server's resident memory must not keep growing
-# after the first round. The server is stopped at the end, whatever happens.
+# after the first round.
+#
+# The server binary comes from Debian's package unpacked into build/, never
+# installed, so no system service is enabled. It runs in its own mount
+# namespace where /var/log is the private root's (its log path is compiled
+# in), and it is stopped when the test ends, fails, is interrupted (INT,
+# TERM) or killed (the kernel sends it TERM when this script dies). A server
+# left by an earlier run on the same private root is stopped first; a port in
+# use by anything else is left alone.
 #
 #   scripts/load-test.sh [--rows N] [--clients N] [--rounds N] [--port N]
 #                        [--max-growth PERCENT]
 #
 # The defaults are the full run: 16 attachments, 100 000 rows, 3 rounds, and
-# under 2 % growth of the server's resident memory after the first round.
+# under 2 % growth of the server's resident memory after the first round. The
+# port is 3057 (PTBR_LOAD_PORT), or the next free one; a port given with
+# --port is used or refused.
 set -euo pipefail
+# Started in the background by a shell without job control, a script inherits
+# SIGINT ignored, and bash cannot trap a signal ignored on entry: run again
+# with the default action restored, so that INT always stops the test.
+if [ -z "${PTBR_LOAD_SIGNALS_RESET:-}" ] && env --default-signal=INT true 2>/dev/null; then
+  PTBR_LOAD_SIGNALS_RESET=1 exec env --default-signal=INT,TERM "$0" "$@"
+fi
 cd "$(dirname "$0")/.."
-rows=100000 clients=16 rounds=3 port=${PTBR_LOAD_PORT:-3057} limit=900 max_growth=2
+usage() {
+  echo "usage: $0 [--rows N] [--clients N] [--rounds N] [--port N] [--max-growth P]" >&2
+  exit 2
+}
+number() { [[ "$2" =~ $3 ]] || { echo "$0: $1 takes ${4}, not '$2'" >&2; usage; }; }
+rows=100000 clients=16 rounds=3 port=${PTBR_LOAD_PORT:-3057} port_given=0 limit=900 max_growth=2
 while [ $# -gt 0 ]; do
+  [ $# -ge 2 ] || usage
+  whole='^[1-9][0-9]*$'
   case "$1" in
-    --rows) rows=$2 ;; --clients) clients=$2 ;; --rounds) rounds=$2 ;; --port) port=$2 ;;
-    --max-growth) max_growth=$2 ;;
-    *) echo "usage: $0 [--rows N] [--clients N] [--rounds N] [--port N] [--max-growth P]" >&2
-       exit 2 ;;
+    --rows) number "$1" "$2" "$whole" "a positive whole number"; rows=$2 ;;
+    --clients) number "$1" "$2" "$whole" "a positive whole number"; clients=$2 ;;
+    --rounds) number "$1" "$2" "$whole" "a positive whole number"; rounds=$2 ;;
+    --port) number "$1" "$2" "$whole" "a port number"; port=$2 port_given=1 ;;
+    --max-growth) number "$1" "$2" '^[0-9]+([.][0-9]+)?$' "a percentage"; max_growth=$2 ;;
+    *) usage ;;
   esac
   shift 2
 done
-scripts/install-deps.sh firebird3.0-server
+(( port >= 1024 && port <= 65535 )) || { echo "$0: port $port is outside 1024-65535" >&2; exit 2; }
+scripts/install-deps.sh engine
 scripts/build.sh >/dev/null
+package=$(scripts/unpack-package.sh firebird3.0-server build/packages/firebird3.0-server)
+server_binary=$package/usr/sbin/firebird
+security_sql=$package/usr/share/firebird/3.0/security.sql
 
 root=$PWD/build/fbserver
 work=$PWD/build/load
+
+# Any firebird process whose environment names this private root is ours, from
+# an earlier run that could not clean up.
+servers_of_root() {
+  local p
+  for p in /proc/[0-9]*; do
+    [ "$(cat "$p/comm" 2>/dev/null)" = firebird ] || continue
+    { tr '\0' '\n' <"$p/environ"; } 2>/dev/null | grep -q -x -F "FIREBIRD=$root" && echo "${p#/proc/}"
+  done
+  return 0
+}
+stop_pid() {
+  kill -TERM "$1" 2>/dev/null || return 0
+  for _ in $(seq 50); do kill -0 "$1" 2>/dev/null || return 0; sleep 0.2; done
+  kill -KILL "$1" 2>/dev/null || true
+}
+for stale in $(servers_of_root); do
+  echo "stopping a private server left by an earlier run (pid $stale)"
+  stop_pid "$stale"
+done
+
+# A port something listens on, on any address (a connect could hang on a
+# listener that never accepts).
+port_busy() {
+  awk -v port=":$(printf '%04X' "$1")" '$4 == "0A" && substr($2, length($2) - 4) == port {found = 1}
+    END {exit !found}' /proc/net/tcp /proc/net/tcp6 2>/dev/null
+}
+if port_busy "$port"; then
+  if [ "$port_given" = 1 ]; then
+    echo "FAILED: 127.0.0.1:$port is in use by another program; choose another --port" >&2
+    exit 1
+  fi
+  for ((next = port + 1; next <= port + 20; next++)); do port_busy "$next" || break; done
+  port_busy "$next" && { echo "FAILED: 127.0.0.1:$port to $next are all in use" >&2; exit 1; }
+  echo "127.0.0.1:$port is in use by another program; using $next"
+  port=$next
+fi
+
 scripts/private-root.sh "$root" build/udf >/dev/null
-rm -rf "$work" && mkdir -p "$work"
+rm -rf "$work" && mkdir -p "$work" "$root/log/firebird"
 
 # Server settings in the private configuration: Debian's active lines are
 # replaced (the first occurrence of a setting wins), the others added.
@@ -50,16 +117,22 @@ security.db = $root/security3.fdb
 CONF
 
 password=${PTBR_SYSDBA_PASSWORD:-$(head -c 24 /dev/urandom | base64 | tr -dc 'A-Za-z0-9' | head -c 20)}
-embedded() { scripts/isql.sh "$root" "$@"; }
 failed() { grep -q -E 'Statement failed|Unable to complete|error' "$1"; }
+# One isql step: on any failure, what the engine said and a stop.
+step() {
+  local what=$1 out=$2
+  shift 2
+  if ! "$@" >"$out" 2>&1 || failed "$out"; then
+    echo "FAILED: $what:"; cat "$out"; exit 1
+  fi
+}
+embedded() { scripts/isql.sh "$root" "$@"; }
 
 echo "security database and SYSDBA (embedded)..."
-printf "create database '%s';\ninput '%s';\n" "$root/security3.fdb" \
-  /usr/share/firebird/3.0/security.sql >"$work/security.sql"
-embedded -i "$work/security.sql" >"$work/security.out" 2>&1
+printf "create database '%s';\ninput '%s';\n" "$root/security3.fdb" "$security_sql" >"$work/security.sql"
+step "creating the security database" "$work/security.out" embedded -i "$work/security.sql"
 printf "create or alter user SYSDBA password '%s' using plugin Srp;\ncommit;\n" "$password" |
-  embedded "$root/security3.fdb" >>"$work/security.out" 2>&1
-if failed "$work/security.out"; then cat "$work/security.out"; exit 1; fi
+  step "creating SYSDBA" "$work/sysdba.out" embedded "$root/security3.fdb"
 
 echo "test database with $rows rows (embedded)..."
 db=$work/load.fdb
@@ -120,31 +193,58 @@ end^
 set term ;^
 commit;
 SQL
-embedded -ch UTF8 -i "$work/create.sql" >"$work/create.out" 2>&1
-if failed "$work/create.out"; then cat "$work/create.out"; exit 1; fi
+step "creating the test database" "$work/create.out" embedded -ch UTF8 -i "$work/create.sql"
 
-# Rows where any of the seven functions differs from what is expected.
 cat >"$work/check.sql" <<'SQL'
 set list on;
 select wrong, checked from check_rows;
 select mon$remote_protocol as protocol from mon$attachments where mon$attachment_id = current_connection;
 SQL
+cat >"$work/ready.sql" <<'SQL'
+set list on;
+select mon$server_pid as server_pid from mon$attachments where mon$attachment_id = current_connection;
+SQL
 
-echo "starting the server on 127.0.0.1:$port..."
-env -i PATH="$PATH" FIREBIRD="$root" FIREBIRD_LOCK="$root/lock" LC_ALL=C \
-  /usr/sbin/firebird >"$work/server.out" 2>&1 &
-server=$!
-stop_server() {
-  kill -TERM "$server" 2>/dev/null || return 0
-  for _ in $(seq 50); do kill -0 "$server" 2>/dev/null || return 0; sleep 0.2; done
-  kill -KILL "$server" 2>/dev/null || true
+server=
+declare -a client_pids=()
+cleanup() {
+  local pid
+  for pid in "${client_pids[@]}"; do kill -TERM "$pid" 2>/dev/null || true; done
+  [ -z "$server" ] || stop_pid "$server"
+  server=
 }
-trap stop_server EXIT
-for _ in $(seq 50); do
-  (exec 3<>"/dev/tcp/127.0.0.1/$port") 2>/dev/null && break
-  kill -0 "$server" 2>/dev/null || { cat "$work/server.out"; exit 1; }
+trap cleanup EXIT
+trap 'echo "interrupted: stopping the server and the clients"; cleanup; exit 130' INT
+trap 'echo "terminated: stopping the server and the clients"; cleanup; exit 143' TERM
+
+server_env=(env -i PATH="$PATH" FIREBIRD="$root" FIREBIRD_LOCK="$root/lock" LC_ALL=C)
+dies_with_us=()
+command -v setpriv >/dev/null && dies_with_us=(setpriv --pdeathsig TERM)
+echo "starting the server on 127.0.0.1:$port..."
+if unshare -m true 2>/dev/null; then
+  # Each step execs the next: the server keeps this process's pid.
+  unshare -m sh -c 'mount --make-rprivate / && mount --bind "$1" /var/log && shift && exec "$@"' \
+    sh "$root/log" "${dies_with_us[@]}" "${server_env[@]}" "$server_binary" >"$work/server.out" 2>&1 &
+  log_note="log: $root/log/firebird"
+else
+  "${dies_with_us[@]}" "${server_env[@]}" "$server_binary" >"$work/server.out" 2>&1 &
+  log_note="no mount namespace here: the server appends to the system's /var/log/firebird"
+fi
+server=$!
+echo "$log_note"
+
+# Ready when an attachment over the port reaches this very server.
+ready=0
+for _ in $(seq 150); do
+  kill -0 "$server" 2>/dev/null || { echo "FAILED: the server exited:"; cat "$work/server.out"; exit 1; }
+  if PTBR_ISQL_PASSWORD="$password" scripts/isql.sh "$root" "127.0.0.1/$port:$db" \
+       -i "$work/ready.sql" >"$work/ready.out" 2>&1 &&
+     grep -q -E "^SERVER_PID +$server\$" "$work/ready.out"; then
+    ready=1; break
+  fi
   sleep 0.2
 done
+[ "$ready" = 1 ] || { echo "FAILED: no attachment to the server on 127.0.0.1:$port:"; cat "$work/ready.out"; exit 1; }
 rss() { awk '/^VmRSS/ {print $2}' "/proc/$server/status"; }
 
 # Each client keeps one attachment for every round, as an application's pool
@@ -158,6 +258,7 @@ for ((c = 1; c <= clients; c++)); do
   # The password travels in the environment and on standard input only.
   PTBR_ISQL_PASSWORD="$password" timeout "$limit" scripts/isql.sh "$root" -ch UTF8 \
     "127.0.0.1/$port:$db" <"$work/in.$c" >"$work/client.$c.out" 2>&1 &
+  client_pids+=($!)
   exec {fd}>"$work/in.$c"
   to_client[$c]=$fd
 done
@@ -174,15 +275,16 @@ for ((round = 1; round <= rounds; round++)); do
   for ((c = 1; c <= clients; c++)); do
     out=$work/client.$c.out
     until grep -q -E "^FINISHED +round $round\b" "$out"; do
-      if (( $(date +%s) - started > limit )) || ! kill -0 "$server" 2>/dev/null; then
-        echo "round $round, client $c did not finish:"; cat "$out"; exit 1
+      if (( $(date +%s) - started > limit )) || ! kill -0 "$server" 2>/dev/null ||
+         ! kill -0 "${client_pids[c - 1]}" 2>/dev/null; then
+        echo "FAILED: round $round, client $c did not finish:"; cat "$out"; exit 1
       fi
       sleep 0.2
     done
     if [ "$(grep -c -E '^WRONG +0$' "$out")" -ne "$round" ] ||
        [ "$(grep -c -E "^CHECKED +$rows\$" "$out")" -ne "$round" ] ||
        [ "$(grep -c -E '^PROTOCOL +TCPv4' "$out")" -ne "$round" ] || failed "$out"; then
-      echo "round $round, client $c:"; cat "$out"; exit 1
+      echo "FAILED: round $round, client $c:"; cat "$out"; exit 1
     fi
   done
   rss_after[$round]=$(rss)
@@ -193,14 +295,13 @@ for ((c = 1; c <= clients; c++)); do
   echo "quit;" >&"${to_client[$c]}"
   exec {to_client[$c]}>&-
 done
-wait_clients=$(jobs -p | grep -v "^$server\$" || true)
-for pid in $wait_clients; do wait "$pid" || true; done
+for pid in "${client_pids[@]}"; do wait "$pid" || true; done
+client_pids=()
 
 first=${rss_after[1]} last=${rss_after[$rounds]}
 growth=$(awk -v a="$first" -v b="$last" 'BEGIN {printf "%.2f", (b - a) * 100 / a}')
 echo "memory after round 1: $first kB, after round $rounds: $last kB (growth $growth %)"
 awk -v g="$growth" -v m="$max_growth" 'BEGIN {exit !(g < m)}' ||
   { echo "FAILED: memory grew $growth %, more than $max_growth %"; exit 1; }
-stop_server
-trap - EXIT
+cleanup
 echo "server stopped"

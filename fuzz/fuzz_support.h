@@ -75,6 +75,13 @@ inline std::string shown(const std::optional<std::string>& t) {
     std::abort();
 }
 
+// For a rule the result must keep whatever the reference says.
+[[noreturn]] inline void broken(const char* function, const std::string& input,
+                                const std::string& got, const char* rule) {
+    std::fprintf(stderr, "%s(%s): got %s: %s\n", function, input.c_str(), got.c_str(), rule);
+    std::abort();
+}
+
 // Takes over a result block, as the engine does with FREE_IT.
 inline std::optional<std::string> take_result(char* block) {
     if (block == nullptr) return std::nullopt;

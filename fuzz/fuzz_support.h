@@ -14,16 +14,7 @@
 #include <string_view>
 
 #include "naive_reference.h"
-
-extern "C" {
-char* str(const char*);
-char* tirar_acento(const char*);
-char* trim_all(const char*);
-char* mid(const char*, const std::int16_t*, const std::int16_t*);
-char* lower_case(const char*);
-double val(const double*);
-double formatar_valor(double*, const std::int32_t*);
-}
+#include "ptbr_udf.h"
 
 namespace ptbr_fuzz {
 
@@ -90,7 +81,7 @@ inline std::optional<std::string> take_result(char* block) {
     return result;
 }
 
-inline void check_text(const char* name, char* (*function)(const char*),
+inline void check_text(const char* name, decltype(&::str) function,
                        naive::Text (*reference)(std::optional<std::string_view>),
                        const std::uint8_t* data, std::size_t size) {
     const CText text(data, size);

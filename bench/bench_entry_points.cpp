@@ -11,10 +11,9 @@
 #include <string>
 
 #include "portuguese_text.h"
+#include "ptbr_udf.h"
 
 namespace {
-
-using Text = char* (*)(const char*);
 
 void* module() {
     static void* handle = [] {
@@ -25,16 +24,16 @@ void* module() {
     return handle;
 }
 
-template <typename F>
-F entry(const char* name) {
+template <typename Function>
+Function entry(const char* name) {
     void* symbol = dlsym(module(), name);
     if (symbol == nullptr) std::abort();
-    return reinterpret_cast<F>(symbol);
+    return reinterpret_cast<Function>(symbol);
 }
 
 // The engine frees each FREE_IT block after the call; ib_util_malloc is malloc.
 void text_function(benchmark::State& state, const char* name) {
-    const auto function = entry<Text>(name);
+    const auto function = entry<decltype(&::str)>(name);
     const std::string text = ptbr_bench::portuguese_text(static_cast<std::size_t>(state.range(0)));
     for (auto _ : state) {
         char* result = function(text.c_str());
@@ -45,7 +44,7 @@ void text_function(benchmark::State& state, const char* name) {
 }
 
 void mid_function(benchmark::State& state) {
-    const auto mid = entry<char* (*)(const char*, const std::int16_t*, const std::int16_t*)>("mid");
+    const auto mid = entry<decltype(&::mid)>("mid");
     const std::string text = ptbr_bench::portuguese_text(static_cast<std::size_t>(state.range(0)));
     const std::int16_t start = 1;
     const auto end = static_cast<std::int16_t>(std::min<std::size_t>(text.size(), 32767));
@@ -68,7 +67,7 @@ void bare_memcpy(benchmark::State& state) {
 }
 
 void val_function(benchmark::State& state) {
-    const auto val = entry<double (*)(const double*)>("val");
+    const auto val = entry<decltype(&::val)>("val");
     double x = -2.75;
     for (auto _ : state) {
         benchmark::DoNotOptimize(x);
@@ -78,7 +77,7 @@ void val_function(benchmark::State& state) {
 }
 
 void formatar_valor_function(benchmark::State& state) {
-    const auto formatar_valor = entry<double (*)(double*, const std::int32_t*)>("formatar_valor");
+    const auto formatar_valor = entry<decltype(&::formatar_valor)>("formatar_valor");
     const std::int32_t factor = 100;
     for (auto _ : state) {
         double x = 1234.5678;

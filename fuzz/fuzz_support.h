@@ -14,16 +14,7 @@
 #include <string_view>
 
 #include "naive_reference.h"
-
-extern "C" {
-char* str(const char*);
-char* tirar_acento(const char*);
-char* trim_all(const char*);
-char* mid(const char*, const std::int16_t*, const std::int16_t*);
-char* lower_case(const char*);
-double val(const double*);
-double formatar_valor(double*, const std::int32_t*);
-}
+#include "ptbr_udf.h"
 
 namespace ptbr_fuzz {
 
@@ -75,6 +66,13 @@ inline std::string shown(const std::optional<std::string>& t) {
     std::abort();
 }
 
+// For a rule the result must keep whatever the reference says.
+[[noreturn]] inline void broken(const char* function, const std::string& input,
+                                const std::string& got, const char* rule) {
+    std::fprintf(stderr, "%s(%s): got %s: %s\n", function, input.c_str(), got.c_str(), rule);
+    std::abort();
+}
+
 // Takes over a result block, as the engine does with FREE_IT.
 inline std::optional<std::string> take_result(char* block) {
     if (block == nullptr) return std::nullopt;
@@ -83,7 +81,7 @@ inline std::optional<std::string> take_result(char* block) {
     return result;
 }
 
-inline void check_text(const char* name, char* (*function)(const char*),
+inline void check_text(const char* name, decltype(&::str) function,
                        naive::Text (*reference)(std::optional<std::string_view>),
                        const std::uint8_t* data, std::size_t size) {
     const CText text(data, size);

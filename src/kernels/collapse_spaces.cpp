@@ -1,4 +1,8 @@
+// SSE2 on x86-64, where every processor has it; the byte loop alone elsewhere
+// (arm64), giving the same bytes.
+#if defined(__SSE2__)
 #include <emmintrin.h>
+#endif
 
 #include "text_kernels.h"
 
@@ -16,10 +20,12 @@ std::size_t collapse_bytewise(const char* text, std::size_t i, std::size_t n, ch
     return written;
 }
 
+#if defined(__SSE2__)
 void copy16(char* to, const char* from) {
     _mm_storeu_si128(reinterpret_cast<__m128i*>(to),
                      _mm_loadu_si128(reinterpret_cast<const __m128i*>(from)));
 }
+#endif
 
 }  // namespace
 
@@ -32,7 +38,8 @@ std::size_t count_leading_spaces(const char* text, std::size_t n) {
 std::size_t collapse_spaces(const char* text, std::size_t n, char* out) {
     // A space is kept only when a non-space follows it: a run of inner spaces
     // keeps its last space, a run at the end keeps none.
-    //
+    std::size_t i = 0, written = 0;
+#if defined(__SSE2__)
     // Sixteen bytes at a time: a byte is dropped when it and the next one are
     // both spaces. A chunk with nothing to drop is stored whole; otherwise the
     // pieces between dropped runs are stored sixteen bytes at a time too, each
@@ -40,7 +47,6 @@ std::size_t collapse_spaces(const char* text, std::size_t n, char* out) {
     // ahead of the input, so no store reaches past `out + n`, and every load
     // stays inside the text.
     const __m128i space = _mm_set1_epi8(' ');
-    std::size_t i = 0, written = 0;
     for (; i + 17 <= n; i += 16) {
         const __m128i here = _mm_loadu_si128(reinterpret_cast<const __m128i*>(text + i));
         const __m128i next = _mm_loadu_si128(reinterpret_cast<const __m128i*>(text + i + 1));
@@ -64,6 +70,7 @@ std::size_t collapse_spaces(const char* text, std::size_t n, char* out) {
         copy16(out + written, text + i + from);
         written += 16 - from;
     }
+#endif
     return collapse_bytewise(text, i, n, out, written);
 }
 

@@ -1,8 +1,13 @@
 #include <ctype.h>
-#include <emmintrin.h>
 
 #include <array>
 #include <cstring>
+
+// SSE2 on x86-64, where every processor has it; plain loops elsewhere (arm64),
+// giving the same bytes.
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 #include "text_kernels.h"
 
@@ -20,6 +25,13 @@ constexpr std::array<unsigned char, 256> make_plain_of() {
 }
 
 constexpr std::array<unsigned char, 256> plain_of = make_plain_of();
+
+void fold_bytewise(const unsigned char* in, std::size_t n, char* out,
+                   const std::int32_t* upper) {
+    for (std::size_t i = 0; i < n; ++i) out[i] = static_cast<char>(upper[plain_of[in[i]]]);
+}
+
+#if defined(__SSE2__)
 
 // toupper on 0..127 as the C locale has it, which nearly every locale keeps.
 constexpr std::array<std::int32_t, 128> make_ascii_upper() {
@@ -55,11 +67,6 @@ constexpr bool ranges_match_table() {
 }
 
 static_assert(ranges_match_table(), "the vector ranges must find exactly the accent table");
-
-void fold_bytewise(const unsigned char* in, std::size_t n, char* out,
-                   const std::int32_t* upper) {
-    for (std::size_t i = 0; i < n; ++i) out[i] = static_cast<char>(upper[plain_of[in[i]]]);
-}
 
 __m128i splat(int byte) { return _mm_set1_epi8(static_cast<char>(byte)); }
 
@@ -102,6 +109,8 @@ void fold_chunk(const unsigned char* in, char* out, const std::int32_t* upper) {
     }
 }
 
+#endif  // __SSE2__
+
 }  // namespace
 
 std::size_t fold_accents(const char* text, std::size_t n, char* out) {
@@ -110,16 +119,19 @@ std::size_t fold_accents(const char* text, std::size_t n, char* out) {
     // as calling toupper on each one, without a call per byte.
     const std::int32_t* upper = *__ctype_toupper_loc();
     const auto* in = reinterpret_cast<const unsigned char*>(text);
-    if (n < 16 || std::memcmp(upper, ascii_upper.data(), sizeof ascii_upper) != 0) {
-        // Short texts, and locales such as Turkish where toupper('i') is not 'I'.
-        fold_bytewise(in, n, out, upper);
+#if defined(__SSE2__)
+    // Short texts, and locales such as Turkish where toupper('i') is not 'I',
+    // go byte by byte.
+    if (n >= 16 && std::memcmp(upper, ascii_upper.data(), sizeof ascii_upper) == 0) {
+        std::size_t i = 0;
+        for (; i + 16 <= n; i += 16) fold_chunk(in + i, out + i, upper);
+        // The last bytes again as a whole chunk that ends at the text's end:
+        // each output byte depends on its input byte alone.
+        if (i < n) fold_chunk(in + n - 16, out + n - 16, upper);
         return n;
     }
-    std::size_t i = 0;
-    for (; i + 16 <= n; i += 16) fold_chunk(in + i, out + i, upper);
-    // The last bytes again as a whole chunk that ends at the text's end:
-    // each output byte depends on its input byte alone.
-    if (i < n) fold_chunk(in + n - 16, out + n - 16, upper);
+#endif
+    fold_bytewise(in, n, out, upper);
     return n;
 }
 

@@ -20,11 +20,17 @@ struct Truncation {
 //
 // The cut is exact in double arithmetic, so a product inside the 32-bit range
 // gives what a cut to a 32-bit integer gives, and one outside it (1e10 times
-// 100) is cut the same way instead of overflowing. NaN and infinity pass
+// 100) is cut the same way instead of overflowing. From 2^52 up a double holds
+// no fraction, so a number whose product reaches that far is already a
+// multiple of 1/factor as far as a double can tell, and comes back unchanged:
+// dividing the rounded product back would only move it (3351501860605775
+// times 100 gives back ...774.5), and a product that overflows (1e307 times
+// 100) would give an infinity the engine refuses. NaN and infinity pass
 // through; a factor of 0 gives 0/0, a quiet NaN.
 inline Truncation cut_to_multiple(double x, std::int32_t factor) {
     const double f = static_cast<double>(factor);
     const double product = f * x;
+    if (std::isfinite(x) && std::fabs(product) >= 0x1p52) return {product, x};
     // Inside the range the 32-bit cut itself, which also turns -0.1 into +0.
     const bool fits_32_bits = product > -2147483649.0 && product < 2147483648.0;
     const double whole = fits_32_bits

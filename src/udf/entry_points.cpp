@@ -16,7 +16,10 @@
 // no block can be had the result is null and nothing is written. The numbers
 // arrive by pointer and are always there: the declarations give them no NULL.
 //
-// Only these seven symbols leave the shared object (see exports.map).
+// Only these seven symbols leave the shared object (see exports.map); each
+// definition is checked against its declaration in ptbr_udf.h.
+
+#include "ptbr_udf.h"
 
 #include <ib_util.h>
 
@@ -25,8 +28,6 @@
 
 #include "numeric_kernels.h"
 #include "text_kernels.h"
-
-#define PTBR_UDF_EXPORT extern "C" __attribute__((visibility("default")))
 
 namespace {
 
@@ -53,7 +54,7 @@ constexpr char incorrect_positions[] = "incorrect !!!";
 
 }  // namespace
 
-PTBR_UDF_EXPORT char* str(const char* text) {
+extern "C" char* str(const char* text) {
     const std::size_t n = text == nullptr ? 0 : std::strlen(text);
     char* block = result_block(n + 1);
     if (block == nullptr) return nullptr;
@@ -62,11 +63,11 @@ PTBR_UDF_EXPORT char* str(const char* text) {
     return block;
 }
 
-PTBR_UDF_EXPORT char* tirar_acento(const char* text) {
+extern "C" char* tirar_acento(const char* text) {
     return same_length_result<ptbr_udf::fold_accents>(text);
 }
 
-PTBR_UDF_EXPORT char* trim_all(const char* text) {
+extern "C" char* trim_all(const char* text) {
     if (text == nullptr) return nullptr;
     const std::size_t n = std::strlen(text);
     const std::size_t lead = ptbr_udf::count_leading_spaces(text, n);
@@ -78,8 +79,7 @@ PTBR_UDF_EXPORT char* trim_all(const char* text) {
     return block;
 }
 
-PTBR_UDF_EXPORT char* mid(const char* text, const std::int16_t* start,
-                          const std::int16_t* end) {
+extern "C" char* mid(const char* text, const std::int16_t* start, const std::int16_t* end) {
     // A null text wins over wrong positions.
     if (text == nullptr) return nullptr;
     if (!ptbr_udf::positions_valid(*start, *end)) {
@@ -95,15 +95,15 @@ PTBR_UDF_EXPORT char* mid(const char* text, const std::int16_t* start,
     return block;
 }
 
-PTBR_UDF_EXPORT char* lower_case(const char* text) {
+extern "C" char* lower_case(const char* text) {
     return same_length_result<ptbr_udf::lower_ascii>(text);
 }
 
-PTBR_UDF_EXPORT double val(const double* number) {
+extern "C" double val(const double* number) {
     return ptbr_udf::positive_zero(*number);
 }
 
-PTBR_UDF_EXPORT double formatar_valor(double* number, const std::int32_t* factor) {
+extern "C" double formatar_valor(double* number, const std::int32_t* factor) {
     const double x = *number;
     // A zero of either sign comes back as it is, the factor unread.
     if (x == 0.0) return x;

@@ -72,10 +72,17 @@ inline Text lower_case(std::optional<std::string_view> s) {
 
 inline double val(double x) { return x == 0 ? +0.0 : x; }
 
+// A double of 2^52 or more has no fraction to cut, and neither has an
+// infinite product of a finite number: the number is kept as it is.
 inline double formatar_valor(double x, std::int32_t factor) {
     if (x == 0) return x;
+    const double product = static_cast<double>(factor) * x;
+    const double no_fraction_from = std::ldexp(1.0, 52);
+    if (!std::isinf(x) && !std::isnan(x) &&
+        (std::isinf(product) || product >= no_fraction_from || product <= -no_fraction_from))
+        return x;
     double whole;
-    std::modf(static_cast<double>(factor) * x, &whole);
+    std::modf(product, &whole);
     whole += 0.0;  // a cut to a whole number has no negative zero
     return whole / factor;
 }

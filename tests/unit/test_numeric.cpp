@@ -2,10 +2,10 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <initializer_list>
 #include <limits>
 
 #include "guarded_memory.h"
-#include "naive_reference.h"
 #include "udf_module.h"
 
 namespace ptbr_test {
@@ -43,13 +43,26 @@ TEST(Val, PassesNumbersThroughWithPositiveZero) {
     }
 }
 
+struct FormatarCase {
+    const char* id;
+    double x;
+    std::int32_t factor;
+    double expected;
+};
+
+// Each result, and the same result left in the caller's number.
+void expect_formatar_valor(std::initializer_list<FormatarCase> cases) {
+    for (const auto& c : cases) {
+        double number = c.x;
+        const std::int32_t factor = c.factor;
+        const double got = UdfModule::get().formatar_valor(&number, &factor);
+        EXPECT_TRUE(same_double(got, c.expected)) << c.id;
+        EXPECT_TRUE(same_double(number, got)) << c.id << ": number not written back";
+    }
+}
+
 TEST(FormatarValor, CutsTowardZeroAndLeavesTheResultInTheNumber) {
-    const struct {
-        const char* id;
-        double x;
-        std::int32_t factor;
-        double expected;
-    } cases[] = {
+    expect_formatar_valor({
         {"cents", 1.239, 100, 1.23},
         {"cents-negative", -1.239, 100, -1.23},
         // The double products are just below the next cent: no rounding.
@@ -63,24 +76,42 @@ TEST(FormatarValor, CutsTowardZeroAndLeavesTheResultInTheNumber) {
         {"units-negative", -2.5, 1, -2.0},
         {"negative-factor", 1.239, -100, 1.23},
         {"small-negative-cuts-to-plus-zero", -0.001, 100, +0.0},
+        {"subnormal-cuts-to-plus-zero", 4.9e-324, 100, +0.0},
         {"largest-32-bit-product", 21474836.47, 100, 21474836.47},
         // Past the 32-bit range the cut stays exact instead of wrapping.
         {"beyond-32-bit", 1e10, 100, 1e10},
         {"beyond-32-bit-negative", -1e10, 100, -1e10},
         {"beyond-32-bit-fraction", 12345678901.239, 100, 12345678901.23},
-        {"huge", 1e300, 100, naive::formatar_valor(1e300, 100)},
+        // Below 2^52 a product can still hold a half: 2 times this is 2^52 - 0.5,
+        // and 100 times the next one is 4503599627370494.5.
+        {"half-below-2^52", 2251799813685247.75, 2, 2251799813685247.5},
+        {"half-below-2^52-cents", 45035996273704.945, 100, 45035996273704.938},
         {"factor-zero", 5.0, 0, nan},
         {"nan", nan, 100, nan},
         {"infinity", inf, 100, inf},
         {"minus-infinity", -inf, 100, -inf},
-    };
-    for (const auto& c : cases) {
-        double number = c.x;
-        const std::int32_t factor = c.factor;
-        const double got = UdfModule::get().formatar_valor(&number, &factor);
-        EXPECT_TRUE(same_double(got, c.expected)) << c.id;
-        EXPECT_TRUE(same_double(number, got)) << c.id << ": number not written back";
-    }
+        {"infinity-factor-zero", inf, 0, nan},
+    });
+}
+
+// A product of 2^52 or more is whole, so the number already is a multiple of
+// 1/factor: it comes back exactly, where dividing the rounded product back
+// would move it, and where an overflowing product would give an infinity.
+TEST(FormatarValor, KeepsNumbersWhoseProductHoldsNoFraction) {
+    constexpr double max = std::numeric_limits<double>::max();
+    expect_formatar_valor({
+        // 100 times this is 4503599627370498 after rounding: ...704.977 divided back.
+        {"past-2^52", 45035996273704.984, 100, 45035996273704.984},
+        {"past-2^52-negative", -45035996273704.984, 100, -45035996273704.984},
+        {"product-rounded-to-even", 3351501860605775.0, 100, 3351501860605775.0},
+        {"huge", 1e300, 100, 1e300},
+        {"overflow", 1e307, 100, 1e307},
+        {"overflow-negative", -1e307, 100, -1e307},
+        {"overflow-negative-factor", 1e307, -100, 1e307},
+        {"largest-double", max, 2, max},
+        {"largest-double-negative", -max, -2, -max},
+        {"largest-32-bit-factor", 1e300, 2147483647, 1e300},
+    });
 }
 
 // A zero comes back as it is, and the factor is not even read: here it lies

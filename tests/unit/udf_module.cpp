@@ -8,13 +8,14 @@
 namespace ptbr_test {
 namespace {
 
-void* resolve(void* handle, const char* name) {
+template <typename Function>
+void resolve(void* handle, const char* name, Function& function) {
     void* symbol = dlsym(handle, name);
     if (symbol == nullptr) {
         std::fprintf(stderr, "entry point %s not found: %s\n", name, dlerror());
         std::abort();
     }
-    return symbol;
+    function = reinterpret_cast<Function>(symbol);
 }
 
 UdfModule load() {
@@ -24,14 +25,13 @@ UdfModule load() {
         std::abort();
     }
     UdfModule m;
-    m.str = reinterpret_cast<UdfModule::Text>(resolve(handle, "str"));
-    m.tirar_acento = reinterpret_cast<UdfModule::Text>(resolve(handle, "tirar_acento"));
-    m.trim_all = reinterpret_cast<UdfModule::Text>(resolve(handle, "trim_all"));
-    m.mid = reinterpret_cast<decltype(m.mid)>(resolve(handle, "mid"));
-    m.lower_case = reinterpret_cast<UdfModule::Text>(resolve(handle, "lower_case"));
-    m.val = reinterpret_cast<decltype(m.val)>(resolve(handle, "val"));
-    m.formatar_valor =
-        reinterpret_cast<decltype(m.formatar_valor)>(resolve(handle, "formatar_valor"));
+    resolve(handle, "str", m.str);
+    resolve(handle, "tirar_acento", m.tirar_acento);
+    resolve(handle, "trim_all", m.trim_all);
+    resolve(handle, "mid", m.mid);
+    resolve(handle, "lower_case", m.lower_case);
+    resolve(handle, "val", m.val);
+    resolve(handle, "formatar_valor", m.formatar_valor);
     return m;
 }
 

@@ -1,20 +1,20 @@
 // The shared object as Firebird sees it: loaded with dlopen, its seven entry
-// points resolved by name.
+// points resolved by name, each with its type from ptbr_udf.h.
 #pragma once
 
-#include <cstdint>
+#include "ptbr_udf.h"
 
 namespace ptbr_test {
 
 struct UdfModule {
-    using Text = char* (*)(const char*);
+    using Text = decltype(&::str);
     Text str;
-    Text tirar_acento;
-    Text trim_all;
-    char* (*mid)(const char*, const std::int16_t*, const std::int16_t*);
-    Text lower_case;
-    double (*val)(const double*);
-    double (*formatar_valor)(double*, const std::int32_t*);
+    decltype(&::tirar_acento) tirar_acento;
+    decltype(&::trim_all) trim_all;
+    decltype(&::mid) mid;
+    decltype(&::lower_case) lower_case;
+    decltype(&::val) val;
+    decltype(&::formatar_valor) formatar_valor;
 
     static const UdfModule& get();
 };

@@ -2,14 +2,18 @@
 # Every test: installs what is missing, builds, and runs
 #   1. the CTest suite: unit tests, SQL in the embedded engine, fuzz corpus replay;
 #   2. the same tests (but SQL) under ASan+UBSan, and the thread test under TSan;
-#   3. a bounded slice of each fuzzer (PTBR_FUZZ_SECONDS per target, 20 by default);
-#   4. a short load test against a private Firebird server on loopback.
+#   3. the unit and thread tests cross-built for arm64 and run under qemu;
+#   4. a bounded slice of each fuzzer (PTBR_FUZZ_SECONDS per target, 20 by default);
+#   5. a short load test against a private Firebird server on loopback, and
+#      that server's lifecycle (busy port, interrupt, kill, a server left behind).
 set -euo pipefail
 cd "$(dirname "$0")/.."
-scripts/install-deps.sh firebird3.0-server clang libclang-rt-14-dev
+scripts/install-deps.sh test clang libclang-rt-14-dev
 scripts/build.sh -DPTBR_UDF_TESTS=ON -DPTBR_UDF_BENCH=ON
 ctest --test-dir build --output-on-failure -j"$(nproc)"
 scripts/sanitizers.sh
+scripts/test-arm64.sh
 scripts/fuzz.sh --seconds "${PTBR_FUZZ_SECONDS:-20}"
 scripts/load-test.sh --rows 5000 --clients 16 --rounds 3
+tests/load/lifecycle.sh
 echo "all tests passed"

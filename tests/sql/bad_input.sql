@@ -56,7 +56,11 @@ select formatar_valor(0, 0) as zero_factor_zero from rdb$database;
 -- Infinity and NaN cannot be written in this engine's SQL: its own errors.
 select val(1e308 * 10) as infinity from rdb$database;
 select val(cast('NaN' as double precision)) as nan from rdb$database;
-select formatar_valor(1e308, 100) as product_overflows from rdb$database;
+-- A product that overflows, or that holds no fraction (past 2^52): the number
+-- is already a multiple of 1/factor and comes back as it is.
+select formatar_valor(1e308, 100) as product_overflows,
+       formatar_valor(3351501860605775, 100) as past_2_52
+  from rdb$database;
 
 -- A character outside Latin-1 (on a UTF8 database: the engine's own error).
 select tirar_acento('Łódź ' || texto) as outside from borda where id = 2;

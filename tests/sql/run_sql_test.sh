@@ -23,8 +23,9 @@ sed "s|@SQL_DIR@|$build/sql|g" "$here/$name.sql" |
     { print > file }'
 
 : >"$work/actual.out"
-for part in $(ls "$work"/part.*.sql | sort -t. -k2,2n); do
-  n=$(basename "$part" .sql); n=${n#part.}
+parts=$(ls "$work" | grep -c '^part\.')
+for ((n = 1; n <= parts; n++)); do
+  part=$work/part.$n.sql
   if [ "$n" = 1 ]; then
     printf "create database '%s' default character set %s;\ninput '%s';\n" \
       "$work/test.fdb" "$charset" "$build/sql/install_$declarations.sql" >"$work/run.$n.sql"

@@ -10,6 +10,10 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 rows=${1:-1000000}
 rounds=${2:-3}
+for n in "$rows" "$rounds"; do
+  [[ "$n" =~ ^[1-9][0-9]*$ ]] ||
+    { echo "$0: '$n' is not a positive whole number; usage: $0 [rows] [rounds]" >&2; exit 2; }
+done
 scripts/install-deps.sh engine
 scripts/build.sh >/dev/null
 scripts/private-root.sh build/fbroot build/udf >/dev/null
@@ -41,8 +45,11 @@ set term ;^
 commit;
 SQL
 echo "creating $rows rows..."
-isql -i "$work/create.sql" >"$work/create.out"
-if grep -q 'Statement failed' "$work/create.out"; then cat "$work/create.out"; exit 1; fi
+# isql's status says little: what it printed decides, and is shown on failure.
+if ! isql -i "$work/create.sql" >"$work/create.out" 2>&1 ||
+   grep -q -E 'Statement failed|Unable to complete' "$work/create.out"; then
+  echo "FAILED: creating the table:"; cat "$work/create.out"; exit 1
+fi
 
 r24="nome"
 for pair in á:a é:e í:i ó:o ú:u â:a ê:e ô:o ã:a õ:o à:a ç:c Á:A É:E Í:I Ó:O Ú:U Â:A Ê:E Ô:O Ã:A Õ:O À:A Ç:C; do
@@ -73,8 +80,10 @@ declare -A best
 for ((round = 1; round <= rounds; round++)); do
   for k in "${!queries[@]}"; do
     printf 'set stats on;\nselect %s from pessoa;\n' "${queries[$k]}" >"$work/q.sql"
-    out=$(isql "$work/bench.fdb" -i "$work/q.sql")
-    if grep -q 'Statement failed' <<<"$out"; then echo "$out"; exit 1; fi
+    out=$(isql "$work/bench.fdb" -i "$work/q.sql" 2>&1) || true
+    if ! grep -q 'Elapsed time' <<<"$out" || grep -q 'Statement failed' <<<"$out"; then
+      echo "FAILED: ${names[$k]}:"; echo "$out"; exit 1
+    fi
     t=$(awk -F'= ' '/Elapsed time/ {print $2+0}' <<<"$out")
     if [ -z "${best[$k]:-}" ] || awk "BEGIN{exit !($t < ${best[$k]})}"; then best[$k]=$t; fi
   done

@@ -1,9 +1,11 @@
 #!/usr/bin/env bash
-# SQL benchmark in the embedded engine: each function over a table of
-# 1 000 000 rows beside str (the engine's floor for a text UDF) and the
-# built-in SQL a user would write instead. Prints elapsed seconds, the net
+# SQL benchmark in the embedded engine of every host (Debian's Firebird 3.0,
+# then each of PTBR_FIREBIRD_HOSTS): each function over a table of 1 000 000
+# rows beside str (the engine's floor for a text UDF) and the built-in SQL a
+# user would write instead. Prints one table, a column pair per host: the net
 # microseconds per row over a plain scan, and each net cost as a ratio of
-# str's. Every query runs in each of several rounds; the best round counts.
+# str's on the same host. Every query runs in each of several rounds, the
+# hosts taking turns; the best round counts.
 #
 #   scripts/bench-sql.sh [rows] [rounds]
 set -euo pipefail
@@ -14,16 +16,19 @@ for n in "$rows" "$rounds"; do
   [[ "$n" =~ ^[1-9][0-9]*$ ]] ||
     { echo "$0: '$n' is not a positive whole number; usage: $0 [rows] [rounds]" >&2; exit 2; }
 done
-scripts/install-deps.sh engine
 scripts/build.sh >/dev/null
-scripts/private-root.sh build/fbroot build/udf >/dev/null
+mapfile -t hosts < <(scripts/firebird-host.sh --hosts)
+names_of_hosts=()
+for host in "${hosts[@]}"; do
+  name=$(scripts/firebird-host.sh "$host" name)
+  names_of_hosts+=("$name")
+  scripts/private-root.sh "build/fbroot/$name" build/udf "$host" >/dev/null
+done
 work=$PWD/build/bench-sql
 rm -rf "$work" && mkdir -p "$work"
 
-isql() { scripts/isql.sh "$PWD/build/fbroot" -ch UTF8 "$@"; }
-
 cat >"$work/create.sql" <<SQL
-create database '$work/bench.fdb' page_size 8192 default character set ISO8859_1;
+create database '@DB@' page_size 8192 default character set ISO8859_1;
 input '$PWD/build/sql/install_iso8859_1.sql';
 create table pessoa (id integer not null, nome varchar(40), valor double precision);
 commit;
@@ -44,12 +49,15 @@ end^
 set term ;^
 commit;
 SQL
-echo "creating $rows rows..."
-# isql's status says little: what it printed decides, and is shown on failure.
-if ! isql -i "$work/create.sql" >"$work/create.out" 2>&1 ||
-   grep -q -E 'Statement failed|Unable to complete' "$work/create.out"; then
-  echo "FAILED: creating the table:"; cat "$work/create.out"; exit 1
-fi
+for name in "${names_of_hosts[@]}"; do
+  echo "$name: creating $rows rows..."
+  sed "s|@DB@|$work/$name.fdb|" "$work/create.sql" >"$work/create.$name.sql"
+  # isql's status says little: what it printed decides, and is shown on failure.
+  if ! scripts/isql.sh "build/fbroot/$name" -ch UTF8 -i "$work/create.$name.sql" >"$work/create.$name.out" 2>&1 ||
+     grep -q -E 'Statement failed|Unable to complete' "$work/create.$name.out"; then
+    echo "FAILED: creating the table on $name:"; cat "$work/create.$name.out"; exit 1
+  fi
+done
 
 r24="nome"
 for pair in á:a é:e í:i ó:o ú:u â:a ê:e ô:o ã:a õ:o à:a ç:c Á:A É:E Í:I Ó:O Ú:U Â:A Ê:E Ô:O Ã:A Õ:O À:A Ç:C; do
@@ -78,31 +86,44 @@ queries=(
 
 declare -A best
 for ((round = 1; round <= rounds; round++)); do
-  for k in "${!queries[@]}"; do
-    printf 'set stats on;\nselect %s from pessoa;\n' "${queries[$k]}" >"$work/q.sql"
-    out=$(isql "$work/bench.fdb" -i "$work/q.sql" 2>&1) || true
-    if ! grep -q 'Elapsed time' <<<"$out" || grep -q 'Statement failed' <<<"$out"; then
-      echo "FAILED: ${names[$k]}:"; echo "$out"; exit 1
-    fi
-    t=$(awk -F'= ' '/Elapsed time/ {print $2+0}' <<<"$out")
-    if [ -z "${best[$k]:-}" ] || awk "BEGIN{exit !($t < ${best[$k]})}"; then best[$k]=$t; fi
+  for name in "${names_of_hosts[@]}"; do
+    for k in "${!queries[@]}"; do
+      printf 'set stats on;\nselect %s from pessoa;\n' "${queries[$k]}" >"$work/q.sql"
+      out=$(scripts/isql.sh "build/fbroot/$name" -ch UTF8 "$work/$name.fdb" -i "$work/q.sql" 2>&1) || true
+      if ! grep -q 'Elapsed time' <<<"$out" || grep -q 'Statement failed' <<<"$out"; then
+        echo "FAILED: ${names[$k]} on $name:"; echo "$out"; exit 1
+      fi
+      t=$(awk -F'= ' '/Elapsed time/ {print $2+0}' <<<"$out")
+      key="$name,$k"
+      if [ -z "${best[$key]:-}" ] || awk "BEGIN{exit !($t < ${best[$key]})}"; then best[$key]=$t; fi
+    done
   done
 done
 
 echo "rows: $rows, rounds: $rounds (best of each), nproc: $(nproc)"
 # Net cost per row: text queries over the text scan, numeric ones over the
-# numeric scan; ratios are to str's net cost.
-awk -v rows="$rows" -v list="$(for k in "${!queries[@]}"; do printf '%s\t%s\n' "${names[$k]}" "${best[$k]}"; done)" '
+# numeric scan; ratios are to str's net cost on the same host.
+list=$(for name in "${names_of_hosts[@]}"; do
+  for k in "${!queries[@]}"; do printf '%s\t%s\t%s\n' "$name" "$k" "${best[$name,$k]}"; done
+done)
+awk -v rows="$rows" -v hosts="${names_of_hosts[*]}" -v queries="$(printf '%s\n' "${names[@]}")" -v list="$list" '
 BEGIN {
+  nh = split(hosts, host, " ")
+  nq = split(queries, query, "\n")
   n = split(list, lines, "\n")
-  for (i = 1; i <= n; i++) { split(lines[i], f, "\t"); name[i] = f[1]; t[i] = f[2] }
-  printf "%-18s %10s %14s %12s\n", "query", "elapsed s", "net us/row", "x str net"
-  for (i = 1; i <= n; i++) {
-    base = (i <= 10) ? t[1] : t[11]
-    net[i] = (t[i] - base) * 1e6 / rows
-  }
-  for (i = 1; i <= n; i++) {
-    ratio = (i == 1 || i == 11) ? "" : sprintf("%.2f", net[i] / net[2])
-    printf "%-18s %10.3f %14.3f %12s\n", name[i], t[i], net[i], ratio
+  for (i = 1; i <= n; i++) { split(lines[i], f, "\t"); t[f[1], f[2] + 1] = f[3] }
+  printf "%-18s", "query"
+  for (h = 1; h <= nh; h++) printf " %14s %9s", host[h] " us/row", "x str"
+  printf "\n"
+  for (q = 1; q <= nq; q++) {
+    printf "%-18s", query[q]
+    for (h = 1; h <= nh; h++) {
+      base = (q <= 10) ? t[host[h], 1] : t[host[h], 11]
+      net = (t[host[h], q] - base) * 1e6 / rows
+      str = (t[host[h], 2] - t[host[h], 1]) * 1e6 / rows
+      ratio = (q == 1 || q == 11 || str == 0) ? "" : sprintf("%.2f", net / str)
+      printf " %14.3f %9s", net, ratio
+    }
+    printf "\n"
   }
 }'

@@ -7,16 +7,17 @@
 # independently, and the server's resident memory must not keep growing
 # after the first round.
 #
-# The server binary comes from Debian's package unpacked into build/, never
-# installed, so no system service is enabled. It runs in its own mount
-# namespace where /var/log is the private root's (its log path is compiled
-# in), and it is stopped when the test ends, fails, is interrupted (INT,
-# TERM) or killed (the kernel sends it TERM when this script dies). A server
-# left by an earlier run on the same private root is stopped first; a port in
-# use by anything else is left alone.
+# The host is Debian's Firebird 3.0 by default, or any installation that
+# scripts/firebird-host.sh knows (--host). Debian's server binary comes from
+# its package unpacked into build/, never installed, so no system service is
+# enabled; its log path is compiled in, so it runs in its own mount namespace
+# where /var/log is the private root's. The server is stopped when the test
+# ends, fails, is interrupted (INT, TERM) or killed (the kernel sends it TERM
+# when this script dies). A server left by an earlier run on the same private
+# root is stopped first; a port in use by anything else is left alone.
 #
-#   scripts/load-test.sh [--rows N] [--clients N] [--rounds N] [--port N]
-#                        [--max-growth PERCENT]
+#   scripts/load-test.sh [--host H] [--rows N] [--clients N] [--rounds N]
+#                        [--port N] [--max-growth PERCENT]
 #
 # The defaults are the full run: 16 attachments, 100 000 rows, 3 rounds, and
 # under 2 % growth of the server's resident memory after the first round. The
@@ -31,15 +32,17 @@ if [ -z "${PTBR_LOAD_SIGNALS_RESET:-}" ] && env --default-signal=INT true 2>/dev
 fi
 cd "$(dirname "$0")/.."
 usage() {
-  echo "usage: $0 [--rows N] [--clients N] [--rounds N] [--port N] [--max-growth P]" >&2
+  echo "usage: $0 [--host H] [--rows N] [--clients N] [--rounds N] [--port N] [--max-growth P]" >&2
   exit 2
 }
 number() { [[ "$2" =~ $3 ]] || { echo "$0: $1 takes ${4}, not '$2'" >&2; usage; }; }
 rows=100000 clients=16 rounds=3 port=${PTBR_LOAD_PORT:-3057} port_given=0 limit=900 max_growth=2
+host=debian
 while [ $# -gt 0 ]; do
   [ $# -ge 2 ] || usage
   whole='^[1-9][0-9]*$'
   case "$1" in
+    --host) host=$2 ;;
     --rows) number "$1" "$2" "$whole" "a positive whole number"; rows=$2 ;;
     --clients) number "$1" "$2" "$whole" "a positive whole number"; clients=$2 ;;
     --rounds) number "$1" "$2" "$whole" "a positive whole number"; rounds=$2 ;;
@@ -50,13 +53,10 @@ while [ $# -gt 0 ]; do
   shift 2
 done
 (( port >= 1024 && port <= 65535 )) || { echo "$0: port $port is outside 1024-65535" >&2; exit 2; }
-scripts/install-deps.sh engine
 scripts/build.sh >/dev/null
-package=$(scripts/unpack-package.sh firebird3.0-server build/packages/firebird3.0-server)
-server_binary=$package/usr/sbin/firebird
-security_sql=$package/usr/share/firebird/3.0/security.sql
+eval "$(scripts/firebird-host.sh "$host")"
 
-root=$PWD/build/fbserver
+root=$PWD/build/fbserver/$fb_name
 work=$PWD/build/load
 
 # Any firebird process whose environment names this private root is ours, from
@@ -96,7 +96,7 @@ if port_busy "$port"; then
   port=$next
 fi
 
-scripts/private-root.sh "$root" build/udf >/dev/null
+scripts/private-root.sh "$root" build/udf "$host" >/dev/null
 rm -rf "$work" && mkdir -p "$work" "$root/log/firebird"
 
 # Server settings in the private configuration: Debian's active lines are
@@ -106,11 +106,11 @@ sed -i -E '/^[[:space:]]*(RemoteServicePort|RemoteBindAddress|SecurityDatabase|S
 cat >>"$conf" <<CONF
 RemoteServicePort = $port
 RemoteBindAddress = 127.0.0.1
-SecurityDatabase = $root/security3.fdb
+SecurityDatabase = $root/$fb_security_name
 ServerMode = Super
 CONF
 cat >"$root/databases.conf" <<CONF
-security.db = $root/security3.fdb
+security.db = $root/$fb_security_name
 {
 	RemoteAccess = false
 }
@@ -128,11 +128,15 @@ step() {
 }
 embedded() { scripts/isql.sh "$root" "$@"; }
 
-echo "security database and SYSDBA (embedded)..."
-printf "create database '%s';\ninput '%s';\n" "$root/security3.fdb" "$security_sql" >"$work/security.sql"
-step "creating the security database" "$work/security.out" embedded -i "$work/security.sql"
+echo "$fb_name: security database and SYSDBA (embedded)..."
+if [ -n "$fb_security_copy" ]; then
+  cp "$fb_security_copy" "$root/$fb_security_name"
+else
+  printf "create database '%s';\ninput '%s';\n" "$root/$fb_security_name" "$fb_security_sql" >"$work/security.sql"
+  step "creating the security database" "$work/security.out" embedded -i "$work/security.sql"
+fi
 printf "create or alter user SYSDBA password '%s' using plugin Srp;\ncommit;\n" "$password" |
-  step "creating SYSDBA" "$work/sysdba.out" embedded "$root/security3.fdb"
+  step "creating SYSDBA" "$work/sysdba.out" embedded "$root/$fb_security_name"
 
 echo "test database with $rows rows (embedded)..."
 db=$work/load.fdb
@@ -220,15 +224,18 @@ trap 'echo "terminated: stopping the server and the clients"; cleanup; exit 143'
 server_env=(env -i PATH="$PATH" FIREBIRD="$root" FIREBIRD_LOCK="$root/lock" LC_ALL=C)
 dies_with_us=()
 command -v setpriv >/dev/null && dies_with_us=(setpriv --pdeathsig TERM)
-echo "starting the server on 127.0.0.1:$port..."
-if unshare -m true 2>/dev/null; then
+echo "starting the $fb_name server on 127.0.0.1:$port..."
+if [ "$fb_log" = root ]; then
+  "${dies_with_us[@]}" "${server_env[@]}" "$fb_server" >"$work/server.out" 2>&1 &
+  log_note="log: $root/firebird.log"
+elif unshare -m true 2>/dev/null; then
   # Each step execs the next: the server keeps this process's pid.
   unshare -m sh -c 'mount --make-rprivate / && mount --bind "$1" /var/log && shift && exec "$@"' \
-    sh "$root/log" "${dies_with_us[@]}" "${server_env[@]}" "$server_binary" >"$work/server.out" 2>&1 &
-  log_note="log: $root/log/firebird"
+    sh "$root/log" "${dies_with_us[@]}" "${server_env[@]}" "$fb_server" >"$work/server.out" 2>&1 &
+  log_note="log: $root/log/${fb_log#/var/log/}"
 else
-  "${dies_with_us[@]}" "${server_env[@]}" "$server_binary" >"$work/server.out" 2>&1 &
-  log_note="no mount namespace here: the server appends to the system's /var/log/firebird"
+  "${dies_with_us[@]}" "${server_env[@]}" "$fb_server" >"$work/server.out" 2>&1 &
+  log_note="no mount namespace here: the server appends to the system's $fb_log"
 fi
 server=$!
 echo "$log_note"
@@ -288,7 +295,7 @@ for ((round = 1; round <= rounds; round++)); do
     fi
   done
   rss_after[$round]=$(rss)
-  echo "round $round: $clients attachments x $rows rows x 7 functions correct in" \
+  echo "$fb_name round $round: $clients attachments x $rows rows x 7 functions correct in" \
        "$(( $(date +%s) - started )) s; server resident memory ${rss_after[$round]} kB"
 done
 for ((c = 1; c <= clients; c++)); do

@@ -1,15 +1,19 @@
 #!/usr/bin/env bash
-# Makes a private Firebird root: the engine from Debian's packages, allowed to
-# load UDF modules from one directory only. The system configuration is read,
-# never changed. Point FIREBIRD=<root> at it to run isql-fb embedded.
+# Makes a private Firebird root from an installation (Debian's 3.0 packages by
+# default, or any host scripts/firebird-host.sh knows), allowed to load UDF
+# modules from one directory only. The installation is read, never changed.
+# Point FIREBIRD=<root> at it to run the engine embedded; scripts/isql.sh does,
+# with the host's own isql, which the root records in host.env.
 #
-#   scripts/private-root.sh <root> <udf-dir>
+#   scripts/private-root.sh <root> <udf-dir> [host]
 set -euo pipefail
-[ $# -eq 2 ] || { echo "usage: $0 <root> <udf-dir>" >&2; exit 2; }
+[ $# -ge 2 ] && [ $# -le 3 ] || { echo "usage: $0 <root> <udf-dir> [host]" >&2; exit 2; }
 root=$(realpath -m "$1")
 udf_dir=$(realpath "$2")
-system=/usr/lib/x86_64-linux-gnu/firebird/3.0
-conf=/etc/firebird/3.0
+host=${3:-debian}
+description=$("$(dirname "$0")/firebird-host.sh" "$host")
+eval "$description"
+system=$fb_root
 marker=.ptbr-private-root
 
 # Only a root this script made is ever removed (it leaves a marker, and an
@@ -27,15 +31,16 @@ fi
 mkdir -p "$root/intl" "$root/plugins/udr" "$root/lock"
 touch "$root/$marker"
 
-# Debian's firebird.conf with its UdfAccess line replaced: the first occurrence
-# of a setting wins, so appending a second one would change nothing. A file
-# with no active line (only the commented default) gets one.
+# The installation's firebird.conf with its UdfAccess line replaced: the first
+# occurrence of a setting wins, so appending a second one would change nothing.
+# A file with no active line (the tarball's has only the commented default)
+# gets one.
 restrict="UdfAccess = Restrict $udf_dir"
-if grep -q -E '^[[:space:]]*UdfAccess[[:space:]]*=' "$conf/firebird.conf"; then
+if grep -q -E '^[[:space:]]*UdfAccess[[:space:]]*=' "$system/firebird.conf"; then
   sed -E "s|^[[:space:]]*UdfAccess[[:space:]]*=.*|$restrict|" \
-    "$conf/firebird.conf" >"$root/firebird.conf"
+    "$system/firebird.conf" >"$root/firebird.conf"
 else
-  { cat "$conf/firebird.conf"; echo "$restrict"; } >"$root/firebird.conf"
+  { cat "$system/firebird.conf"; echo "$restrict"; } >"$root/firebird.conf"
 fi
 if [ "$(grep -c -E '^[[:space:]]*UdfAccess[[:space:]]*=' "$root/firebird.conf")" -ne 1 ] ||
    ! grep -q -x -F "$restrict" "$root/firebird.conf"; then
@@ -45,20 +50,20 @@ fi
 
 ln -s "$system/lib" "$root/lib"
 ln -s "$system/firebird.msg" "$root/firebird.msg"
+[ ! -d "$system/tzdata" ] || ln -s "$system/tzdata" "$root/tzdata"
 # A symlinked libfbintl.so leaves every charset but NONE, ASCII and UTF8
 # "not installed": the charset library must be a real file in the root.
 cp "$system/intl/libfbintl.so" "$root/intl/"
 cp -L "$system/intl/fbintl.conf" "$root/intl/"
+# The plugins are copies too; the engine finds its libraries beside the
+# installation's own (its RUNPATH is $ORIGIN/../lib, the symlink above).
 cp "$system"/plugins/*.so "$root/plugins/"
-# $(dir_plugins) would resolve to the system directory: absolute paths here.
-cat >"$root/plugins.conf" <<CONF
-Plugin = UDR {
-	Module = $root/plugins/udr_engine
-	Config = UDR_config
-}
+cp "$system"/plugins/*.conf "$root/plugins/" 2>/dev/null || true
+# Debian's $(dir_plugins) resolves to the system directory whatever FIREBIRD
+# says: the installation's plugins.conf with absolute paths into this root.
+sed "s|\$(dir_plugins)|$root/plugins|g" "$system/plugins.conf" >"$root/plugins.conf"
+cp -L "$system/databases.conf" "$root/databases.conf" 2>/dev/null || : >"$root/databases.conf"
 
-Config = UDR_config {
-	path = $root/plugins/udr
-}
-CONF
-echo "private Firebird root: $root (UDFs from $udf_dir)"
+# What scripts/isql.sh and the others need to know of this root's host.
+printf '%s\n' "$description" >"$root/host.env"
+echo "private Firebird root: $root ($fb_name, UDFs from $udf_dir)"

@@ -1,19 +1,27 @@
 #!/usr/bin/env bash
 # Every test: installs what is missing, builds, and runs
-#   1. the CTest suite: unit tests, SQL in the embedded engine, fuzz corpus replay;
+#   1. the CTest suite: unit tests, SQL in the embedded engine of every host,
+#      fuzz corpus replay;
 #   2. the same tests (but SQL) under ASan+UBSan, and the thread test under TSan;
 #   3. the unit and thread tests cross-built for arm64 and run under qemu;
 #   4. a bounded slice of each fuzzer (PTBR_FUZZ_SECONDS per target, 20 by default);
-#   5. a short load test against a private Firebird server on loopback, and
-#      that server's lifecycle (busy port, interrupt, kill, a server left behind).
+#   5. a short load test against a private Firebird server of every host on
+#      loopback, and that server's lifecycle (busy port, interrupt, kill, a
+#      server left behind).
+# The hosts: Debian's Firebird 3.0 always, then each installation named in
+# PTBR_FIREBIRD_HOSTS (colon-separated: an /opt/firebird-style tree, or its
+# tarball with a SHA256SUMS beside it).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/install-deps.sh test clang libclang-rt-14-dev
-scripts/build.sh -DPTBR_UDF_TESTS=ON -DPTBR_UDF_BENCH=ON
+mapfile -t hosts < <(scripts/firebird-host.sh --hosts)
+scripts/build.sh -DPTBR_UDF_TESTS=ON -DPTBR_UDF_BENCH=ON "-DPTBR_FIREBIRD_HOSTS=$(IFS=';'; echo "${hosts[*]}")"
 ctest --test-dir build --output-on-failure -j"$(nproc)"
 scripts/sanitizers.sh
 scripts/test-arm64.sh
 scripts/fuzz.sh --seconds "${PTBR_FUZZ_SECONDS:-20}"
-scripts/load-test.sh --rows 5000 --clients 16 --rounds 3
+for host in "${hosts[@]}"; do
+  scripts/load-test.sh --host "$host" --rows 5000 --clients 16 --rounds 3
+done
 tests/load/lifecycle.sh
 echo "all tests passed"

@@ -5,7 +5,8 @@
 # lifecycle, not the load.
 set -euo pipefail
 cd "$(dirname "$0")/../.."
-root=$PWD/build/fbserver
+eval "$(scripts/firebird-host.sh debian)"
+root=$PWD/build/fbserver/$fb_name
 port=${PTBR_LIFECYCLE_PORT:-3061}
 out=$PWD/build/lifecycle
 rm -rf "$out" && mkdir -p "$out"
@@ -75,7 +76,7 @@ no_server_within 10
 
 echo "a server left behind on the private root is stopped by the next run"
 env -i PATH="$PATH" FIREBIRD="$root" FIREBIRD_LOCK="$root/lock" LC_ALL=C \
-  build/packages/firebird3.0-server/root/usr/sbin/firebird >/dev/null 2>&1 &
+  "$fb_server" >/dev/null 2>&1 &
 left=$!
 sleep 1
 load --rows 100 >"$out/stale.out" 2>&1 || { cat "$out/stale.out"; fail "the run after a stale server failed"; }

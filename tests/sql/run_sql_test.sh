@@ -12,7 +12,8 @@
 set -euo pipefail
 root=$1 build=$2 charset=$3 declarations=$4 name=$5 expected=${6:-$5}
 here=$(cd "$(dirname "$0")" && pwd)
-work=$build/sqltests/$name.$charset.$declarations
+eval "$(cat "$root/host.env")"
+work=$build/sqltests/$fb_name/$name.$charset.$declarations
 rm -rf "$work" && mkdir -p "$work"
 
 # A script names the generated install and uninstall scripts as @SQL_DIR@.
@@ -21,6 +22,14 @@ sed "s|@SQL_DIR@|$build/sql|g" "$here/$name.sql" |
     BEGIN { part = 1; file = dir "/part.1.sql" }
     /^-- new attachment$/ { close(file); part++; file = dir "/part." part ".sql"; next }
     { print > file }'
+
+# The engine that answers must be the host's own: a wrong root or library
+# would otherwise pass unseen.
+printf "create database '%s';\nset list on;\nselect rdb\$get_context('SYSTEM', 'ENGINE_VERSION') as engine from rdb\$database;\n" \
+  "$work/version.fdb" >"$work/version.sql"
+"$here/../../scripts/isql.sh" "$root" -i "$work/version.sql" >"$work/version.out" 2>&1 || true
+grep -q -E "^ENGINE +$fb_version\$" "$work/version.out" ||
+  { echo "FAILED: not the engine of $fb_name:"; cat "$work/version.out"; exit 1; }
 
 : >"$work/actual.out"
 parts=$(ls "$work" | grep -c '^part\.')

@@ -1,0 +1,110 @@
+#!/usr/bin/env bash
+# What a Firebird installation is, in one place. Every other script asks this
+# one for the paths it needs and never spells one itself.
+#
+#   scripts/firebird-host.sh <host> [field]
+#   scripts/firebird-host.sh --hosts    the hosts to test and measure on:
+#                                       debian, then each of PTBR_FIREBIRD_HOSTS
+#                                       (colon-separated), one a line
+#
+# <host> is one of:
+#   debian          Debian's Firebird 3.0 packages (firebird3.0-server-core,
+#                   firebird3.0-utils; the server binary is unpacked from
+#                   firebird3.0-server into build/, never installed)
+#   <dir>           a tree laid out as Firebird's official Linux tarball
+#                   installs it (/opt/firebird: bin/, lib/, plugins/, intl/),
+#                   4.0 or 5.0
+#   <file.tar.*>    such a tree packed, with a SHA256SUMS beside it: checked,
+#                   then unpacked into build/hosts/ (once)
+#
+# Prints shell assignments for eval (or one field's value):
+#   name            a short name for test names, e.g. fb3.0.11
+#   version major   e.g. 5.0.4 and 5
+#   root            the installation's root: firebird.conf, plugins.conf,
+#                   firebird.msg, lib/, intl/, plugins/ (and tzdata/)
+#   isql gbak       the tools
+#   server          the server binary (SuperServer in the foreground)
+#   security_name   the security database's file name (security3.fdb, ...)
+#   security_sql    SQL that makes an empty security database (Debian 3.0), or
+#   security_copy   a pristine security database to copy (the tarball's)
+#   include         where ib_util.h and firebird/UdrCppEngine.h are
+#   log             where the server writes its log: "root" (its root, as
+#                   FIREBIRD names it) or a fixed system directory
+set -euo pipefail
+if [ "${1:-}" = --hosts ]; then
+  echo debian
+  IFS=: read -r -a extra <<<"${PTBR_FIREBIRD_HOSTS:-}"
+  for h in "${extra[@]}"; do [ -z "$h" ] || printf '%s\n' "$h"; done
+  exit 0
+fi
+[ $# -ge 1 ] && [ $# -le 2 ] || { echo "usage: $0 <host> [field] | --hosts" >&2; exit 2; }
+here=$(cd "$(dirname "$0")" && pwd)
+project=$(dirname "$here")
+host=$1 field=${2:-}
+fail() { echo "firebird-host: $host: $*" >&2; exit 1; }
+
+case "$host" in
+  debian)
+    "$here/install-deps.sh" engine >&2
+    root=/usr/lib/x86_64-linux-gnu/firebird/3.0
+    isql=/usr/bin/isql-fb
+    gbak=/usr/bin/gbak
+    package=$("$here/unpack-package.sh" firebird3.0-server "$project/build/packages/firebird3.0-server")
+    server=$package/usr/sbin/firebird
+    security_name=security3.fdb
+    security_sql=$package/usr/share/firebird/3.0/security.sql
+    security_copy=
+    include=/usr/include
+    log=/var/log/firebird
+    ;;
+  *)
+    if [ -f "$host" ]; then
+      tarball=$(realpath "$host")
+      sums=$(dirname "$tarball")/SHA256SUMS
+      [ -f "$sums" ] || fail "no SHA256SUMS beside the tarball"
+      grep -q "  $(basename "$tarball")\$" "$sums" || fail "the tarball is not listed in $sums"
+      (cd "$(dirname "$tarball")" && sha256sum --quiet -c --ignore-missing SHA256SUMS) >&2 ||
+        fail "checksum mismatch"
+      unpacked=$project/build/hosts/$(basename "$tarball" | sed -E 's/\.tar\.[a-z0-9]+$//')
+      if [ ! -e "$unpacked/.unpacked" ]; then
+        rm -rf "$unpacked" && mkdir -p "$unpacked"
+        tar -xf "$tarball" -C "$unpacked"
+        touch "$unpacked/.unpacked"
+      fi
+      tree=$(find "$unpacked" -mindepth 1 -maxdepth 2 -name firebird.conf -printf '%h\n' | head -1)
+      [ -n "$tree" ] || fail "no Firebird tree in the tarball"
+    else
+      [ -d "$host" ] || fail "neither 'debian', a directory nor a tarball"
+      tree=$(realpath "$host")
+    fi
+    # What the official Linux build loads from the system at run time.
+    "$here/install-deps.sh" build libtommath1 libtomcrypt1 libicu72 >&2
+    root=$tree
+    isql=$tree/bin/isql
+    gbak=$tree/bin/gbak
+    server=$tree/bin/firebird
+    security_copy=$(find "$tree" -maxdepth 1 -name 'security[0-9].fdb' | head -1)
+    [ -n "$security_copy" ] || fail "no security database in $tree"
+    security_name=$(basename "$security_copy")
+    security_sql=
+    include=$tree/include
+    log=root
+    ;;
+esac
+
+for f in "$root/firebird.conf" "$root/plugins.conf" "$root/firebird.msg" "$root/intl/libfbintl.so" \
+         "$isql" "$gbak" "$server" "$include/ib_util.h"; do
+  [ -e "$f" ] || fail "missing $f"
+done
+version=$(env -i PATH="$PATH" "$isql" -z </dev/null 2>&1 | sed -n -E 's/.*-V([0-9]+\.[0-9]+\.[0-9]+).*/\1/p' | head -1)
+[ -n "$version" ] || fail "$isql -z printed no version"
+major=${version%%.*}
+name=fb$version
+
+if [ -n "$field" ]; then
+  printf '%s\n' "${!field}"
+else
+  for v in name version major root isql gbak server security_name security_sql security_copy include log; do
+    printf 'fb_%s=%q\n' "$v" "${!v}"
+  done
+fi

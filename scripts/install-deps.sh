@@ -11,7 +11,7 @@
 set -euo pipefail
 group=${1:-}
 shift || true
-build=(cmake make g++ binutils firebird-dev libib-util)
+build=(cmake make g++ binutils firebird-dev libib-util libboost-dev)
 engine=("${build[@]}" firebird3.0-server-core firebird3.0-utils)
 test=("${engine[@]}" libgtest-dev libbenchmark-dev locales)
 case "$group" in

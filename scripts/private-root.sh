@@ -1,16 +1,21 @@
 #!/usr/bin/env bash
 # Makes a private Firebird root from an installation (Debian's 3.0 packages by
 # default, or any host scripts/firebird-host.sh knows), allowed to load UDF
-# modules from one directory only. The installation is read, never changed.
-# Point FIREBIRD=<root> at it to run the engine embedded; scripts/isql.sh does,
-# with the host's own isql, which the root records in host.env.
+# modules from one directory only, or from none ("none": UdfAccess = None, as
+# Debian and Firebird 4 and 5 ship it). A UDR module directory given last has
+# its modules copied into the root's plugins/udr (Firebird 3 refuses a
+# symlinked module: "UDR plugin entry point not found"). The installation is
+# read, never changed. Point FIREBIRD=<root> at it to run the engine
+# embedded; scripts/isql.sh does, with the host's own isql, which the root
+# records in host.env.
 #
-#   scripts/private-root.sh <root> <udf-dir> [host]
+#   scripts/private-root.sh <root> <udf-dir>|none [host] [udr-dir]
 set -euo pipefail
-[ $# -ge 2 ] && [ $# -le 3 ] || { echo "usage: $0 <root> <udf-dir> [host]" >&2; exit 2; }
+[ $# -ge 2 ] && [ $# -le 4 ] || { echo "usage: $0 <root> <udf-dir>|none [host] [udr-dir]" >&2; exit 2; }
 root=$(realpath -m "$1")
-udf_dir=$(realpath "$2")
+if [ "$2" = none ]; then udf_dir=none; else udf_dir=$(realpath "$2"); fi
 host=${3:-debian}
+udr_dir=${4:-}
 description=$("$(dirname "$0")/firebird-host.sh" "$host")
 eval "$description"
 system=$fb_root
@@ -36,6 +41,7 @@ touch "$root/$marker"
 # A file with no active line (the tarball's has only the commented default)
 # gets one.
 restrict="UdfAccess = Restrict $udf_dir"
+[ "$udf_dir" != none ] || restrict="UdfAccess = None"
 if grep -q -E '^[[:space:]]*UdfAccess[[:space:]]*=' "$system/firebird.conf"; then
   sed -E "s|^[[:space:]]*UdfAccess[[:space:]]*=.*|$restrict|" \
     "$system/firebird.conf" >"$root/firebird.conf"
@@ -64,6 +70,10 @@ cp "$system"/plugins/*.conf "$root/plugins/" 2>/dev/null || true
 sed "s|\$(dir_plugins)|$root/plugins|g" "$system/plugins.conf" >"$root/plugins.conf"
 cp -L "$system/databases.conf" "$root/databases.conf" 2>/dev/null || : >"$root/databases.conf"
 
+if [ -n "$udr_dir" ]; then
+  cp "$udr_dir"/lib*.so "$root/plugins/udr/"
+fi
+
 # What scripts/isql.sh and the others need to know of this root's host.
 printf '%s\n' "$description" >"$root/host.env"
-echo "private Firebird root: $root ($fb_name, UDFs from $udf_dir)"
+echo "private Firebird root: $root ($fb_name, UDFs from $udf_dir${udr_dir:+, UDR modules from $udr_dir})"

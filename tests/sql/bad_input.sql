@@ -1,6 +1,8 @@
 -- Input at and past the edges of what the declarations take. Each case gives
 -- its documented result or the engine's own error, and the attachment goes on
--- answering: the last query of the script still runs.
+-- answering: the last query of the script still runs. The UDR edition differs
+-- on purpose in two places (bad_input.udr.out): its positions are INTEGER, so
+-- 65540 means 65540, and it refuses formatar_valor's NaN with its own error.
 set list on;
 
 create table borda (

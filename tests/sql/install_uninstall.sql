@@ -4,15 +4,17 @@
 -- what does and drops nothing. Each script that stops ends its attachment.
 set list on;
 select count(*) as declared, count(rdb$description) as described
-  from rdb$functions where rdb$module_name = 'ptbr_udf';
-input '@SQL_DIR@/install_iso8859_1.sql';
+  from rdb$functions where (rdb$module_name = 'ptbr_udf' or rdb$entrypoint starting with 'ptbr_udr!');
+input '@INSTALL@iso8859_1.sql';
 -- new attachment
 set list on;
 -- Still the first declarations (WIN1252), all seven.
-select (select count(*) from rdb$functions where rdb$module_name = 'ptbr_udf') as still_declared,
+select (select count(*) from rdb$functions where (rdb$module_name = 'ptbr_udf' or rdb$entrypoint starting with 'ptbr_udr!')) as still_declared,
        trim(c.rdb$character_set_name) as charset
   from rdb$function_arguments a
-  join rdb$character_sets c on c.rdb$character_set_id = a.rdb$character_set_id
+  left join rdb$fields d on d.rdb$field_name = a.rdb$field_source
+  join rdb$character_sets c
+    on c.rdb$character_set_id = coalesce(a.rdb$character_set_id, d.rdb$character_set_id)
  where a.rdb$function_name = 'STR' and a.rdb$argument_position = 1;
 
 create table cliente (id integer, nome varchar(30), busca computed by (tirar_acento(nome)));
@@ -26,7 +28,7 @@ commit;
 input '@SQL_DIR@/uninstall.sql';
 -- new attachment
 set list on;
-select count(*) as kept from rdb$functions where rdb$module_name = 'ptbr_udf';
+select count(*) as kept from rdb$functions where (rdb$module_name = 'ptbr_udf' or rdb$entrypoint starting with 'ptbr_udr!');
 insert into cliente (id, nome) values (1, '  João  ');
 select busca, x from cliente, centavos;
 drop trigger cliente_limpo;
@@ -36,21 +38,21 @@ drop index cliente_busca;
 alter table cliente drop busca;
 commit;
 input '@SQL_DIR@/uninstall.sql';
-select count(*) as after_uninstall from rdb$functions where rdb$module_name = 'ptbr_udf';
+select count(*) as after_uninstall from rdb$functions where (rdb$module_name = 'ptbr_udf' or rdb$entrypoint starting with 'ptbr_udr!');
 
 -- Another module's str: install declares none of the seven, uninstall leaves it.
 declare external function str cstring(10) returns cstring(10) free_it
   entry_point 'str' module_name 'outro_modulo';
 commit;
-input '@SQL_DIR@/install_iso8859_1.sql';
+input '@INSTALL@iso8859_1.sql';
 -- new attachment
 set list on;
-select count(*) as declared_over_another from rdb$functions where rdb$module_name = 'ptbr_udf';
+select count(*) as declared_over_another from rdb$functions where (rdb$module_name = 'ptbr_udf' or rdb$entrypoint starting with 'ptbr_udr!');
 input '@SQL_DIR@/uninstall.sql';
 select trim(rdb$function_name) || ' from ' || trim(rdb$module_name) as left_alone
   from rdb$functions where rdb$package_name is null and rdb$system_flag = 0;
 drop external function str;
 commit;
-input '@SQL_DIR@/install_iso8859_1.sql';
-select count(*) as reinstalled from rdb$functions where rdb$module_name = 'ptbr_udf';
+input '@INSTALL@iso8859_1.sql';
+select count(*) as reinstalled from rdb$functions where (rdb$module_name = 'ptbr_udf' or rdb$entrypoint starting with 'ptbr_udr!');
 select tirar_acento('Ação') as works from rdb$database;

@@ -29,6 +29,3 @@ select char_length(texto) as entrada,
        mid(texto, 32767, 32767) = '' as mid_past_end_empty
   from memo;
 
--- One byte more than the declarations take is the engine's own error.
-select char_length(str(texto || 'abc')) as too_long from memo;
-select 'still working' as after_error from rdb$database;

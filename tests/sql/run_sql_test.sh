@@ -8,7 +8,10 @@
 #
 #   run_sql_test.sh <root> <build-dir> <db-charset> <declarations> <name> [<expected>]
 #
-# <declarations> is iso8859_1 or win1252; <expected> defaults to <name>.
+# <declarations> names the install script: iso8859_1 or win1252 for the UDF
+# edition, udr_iso8859_1, udr_win1252 or udr_iso8859_1_32765 for the UDR
+# edition. <expected> defaults to <name>; where an edition's output differs on
+# purpose, <expected>.udr.out holds the UDR edition's.
 set -euo pipefail
 root=$1 build=$2 charset=$3 declarations=$4 name=$5 expected=${6:-$5}
 here=$(cd "$(dirname "$0")" && pwd)
@@ -16,8 +19,15 @@ eval "$(cat "$root/host.env")"
 work=$build/sqltests/$fb_name/$name.$charset.$declarations
 rm -rf "$work" && mkdir -p "$work"
 
-# A script names the generated install and uninstall scripts as @SQL_DIR@.
-sed "s|@SQL_DIR@|$build/sql|g" "$here/$name.sql" |
+edition=udf
+case "$declarations" in udr_*) edition=udr ;; esac
+[ "$edition" = udr ] && [ -f "$here/$expected.udr.out" ] && expected=$expected.udr
+
+# A script names the generated scripts' directory as @SQL_DIR@, and its own
+# edition's install scripts as @INSTALL@<charset>.sql.
+install_prefix=$build/sql/install_
+[ "$edition" = udf ] || install_prefix=$build/sql/install_udr_
+sed -e "s|@SQL_DIR@|$build/sql|g" -e "s|@INSTALL@|$install_prefix|g" "$here/$name.sql" |
   awk -v dir="$work" '
     BEGIN { part = 1; file = dir "/part.1.sql" }
     /^-- new attachment$/ { close(file); part++; file = dir "/part." part ".sql"; next }
@@ -44,12 +54,22 @@ for ((n = 1; n <= parts; n++)); do
   printf "input '%s';\n" "$part" >>"$work/run.$n.sql"
   # With a clean environment and the C locale (or PTBR_SQL_LOCALE), so nothing
   # of the caller's leaks in: the module's toupper follows the hosting process.
-  "$here/../../scripts/isql.sh" "$root" -ch UTF8 -i "$work/run.$n.sql" >>"$work/actual.out" 2>&1 || true
+  rc=0
+  "$here/../../scripts/isql.sh" "$root" -ch UTF8 -i "$work/run.$n.sql" >>"$work/actual.out" 2>&1 || rc=$?
+  # A script that stops at an error exits 1; a signal means the engine, which
+  # runs inside isql, crashed.
+  if [ "$rc" -ge 128 ]; then
+    cat "$work/actual.out"
+    echo "FAILED: isql (and the engine in it) died of signal $((rc - 128)) in $part"
+    exit 1
+  fi
 done
 # Paths tie an output to one checkout, the line numbers isql reports move
-# whenever a script is edited, and blob ids are the engine's own business.
-sed -i -E -e "s|$work/||g" -e "s|$build/sql/||g" -e '/^After line [0-9]+ in file /d' \
-  -e 's/^([A-Z_]+ +)[0-9a-f]+:[0-9a-f]+$/\1<blob>/' "$work/actual.out"
+# whenever a script is edited, and blob ids are the engine's own business; the
+# engine names a legacy UDF in an error's context ("-UDF: STR") and a UDR not,
+# while the error itself is the same.
+sed -i -E -e "s|$work/||g" -e "s|$build/sql/||g" -e '/^(After|At) line [0-9]+ in file /d' \
+  -e 's/^([A-Z_]+ +)[0-9a-f]+:[0-9a-f]+$/\1<blob>/' -e '/^-UDF: [A-Z_]+$/d' "$work/actual.out"
 
 if ! diff -u "$here/$expected.out" "$work/actual.out"; then
   echo "FAILED: $name on a $charset database with $declarations declarations"

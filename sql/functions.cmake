@@ -1,0 +1,30 @@
+# The seven functions, once: their parameters (name:kind), their result and
+# what a DBA's tools show of them. sql/CMakeLists.txt writes every install,
+# uninstall and migration script of both editions from this.
+#
+# Kinds: text (a text in the declaration's charset), position and factor
+# (whole numbers), number (a double).
+set(PTBR_FUNCTIONS str tirar_acento trim_all mid lower_case val formatar_valor)
+
+set(PTBR_PARAMS_str "texto:text")
+set(PTBR_PARAMS_tirar_acento "texto:text")
+set(PTBR_PARAMS_trim_all "texto:text")
+set(PTBR_PARAMS_mid "texto:text;inicio:position;fim:position")
+set(PTBR_PARAMS_lower_case "texto:text")
+set(PTBR_PARAMS_val "numero:number")
+set(PTBR_PARAMS_formatar_valor "numero:number;fator:factor")
+
+foreach(f str tirar_acento trim_all mid lower_case)
+  set(PTBR_RESULT_${f} text)
+endforeach()
+set(PTBR_RESULT_val number)
+set(PTBR_RESULT_formatar_valor number)
+
+# SQL string contents: a quote is written twice.
+set(PTBR_COMMENT_str "cópia do texto; NULL dá vazio. str(NULL) = ''''")
+set(PTBR_COMMENT_tirar_acento "maiúsculas sem os acentos do português. tirar_acento(''São Paulo'') = ''SAO PAULO''")
+set(PTBR_COMMENT_trim_all "sem espaços nas pontas e com um só espaço entre as palavras. trim_all(''  a   b '') = ''a b''")
+set(PTBR_COMMENT_mid "bytes da posição i à j (a partir de 1, ambas incluídas); ''incorrect !!!'' se i < 1 ou i > j. mid(''abcdef'', 2, 4) = ''bcd''")
+set(PTBR_COMMENT_lower_case "só A-Z em minúsculas; as maiúsculas acentuadas ficam. lower_case(''ÁGUA Boa'') = ''Água boa''")
+set(PTBR_COMMENT_val "o número sem mudança, com -0 dado como 0. NULL dá 0")
+set(PTBR_COMMENT_formatar_valor "corta em direção a zero para um múltiplo de 1/f, sem arredondar. formatar_valor(1.239, 100) = 1.23")

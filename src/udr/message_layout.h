@@ -1,0 +1,82 @@
+// Where each field of an external routine's message lies, and how to read and
+// write it. The engine describes the messages of the SQL declaration (offsets,
+// null flags, types, lengths, charsets); nothing here is fixed in code, so one
+// module serves every declared length and charset.
+#pragma once
+
+#include <cstdint>
+#include <cstring>
+#include <string_view>
+
+namespace ptbr_udr {
+
+// The engine's type codes for the fields these routines take (ibase.h).
+enum FieldType : unsigned {
+    varying_text = 448,
+    fixed_text = 452,
+    double_number = 480,
+    long_integer = 496,
+    short_integer = 500,
+};
+
+struct Field {
+    unsigned offset;
+    unsigned null_offset;
+    unsigned type;
+    unsigned length;   // bytes of data; a VARCHAR's 2-byte length comes before them
+    unsigned charset;  // the engine's charset id, for texts
+};
+
+// Null flags are 16-bit, non-zero for NULL.
+inline bool is_null(const unsigned char* message, const Field& field) {
+    std::int16_t flag;
+    std::memcpy(&flag, message + field.null_offset, sizeof flag);
+    return flag != 0;
+}
+
+inline void set_null(unsigned char* message, const Field& field, bool null) {
+    const std::int16_t flag = null ? -1 : 0;
+    std::memcpy(message + field.null_offset, &flag, sizeof flag);
+}
+
+// A VARCHAR as its bytes; a CHAR as all its bytes, padding included.
+inline std::string_view text(const unsigned char* message, const Field& field) {
+    const auto* at = reinterpret_cast<const char*>(message + field.offset);
+    if (field.type != varying_text) return {at, field.length};
+    std::uint16_t n;
+    std::memcpy(&n, at, sizeof n);
+    return {at + sizeof n, n};
+}
+
+// Where a VARCHAR result's bytes go: field.length of them.
+inline char* text_buffer(unsigned char* message, const Field& field) {
+    return reinterpret_cast<char*>(message + field.offset + sizeof(std::uint16_t));
+}
+
+inline void set_text_length(unsigned char* message, const Field& field, std::size_t n) {
+    const auto length = static_cast<std::uint16_t>(n);
+    std::memcpy(message + field.offset, &length, sizeof length);
+}
+
+inline std::int32_t integer(const unsigned char* message, const Field& field) {
+    if (field.type == short_integer) {
+        std::int16_t v;
+        std::memcpy(&v, message + field.offset, sizeof v);
+        return v;
+    }
+    std::int32_t v;
+    std::memcpy(&v, message + field.offset, sizeof v);
+    return v;
+}
+
+inline double number(const unsigned char* message, const Field& field) {
+    double v;
+    std::memcpy(&v, message + field.offset, sizeof v);
+    return v;
+}
+
+inline void set_number(unsigned char* message, const Field& field, double v) {
+    std::memcpy(message + field.offset, &v, sizeof v);
+}
+
+}  // namespace ptbr_udr

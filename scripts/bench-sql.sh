@@ -1,35 +1,117 @@
 #!/usr/bin/env bash
 # SQL benchmark in the embedded engine of every host (Debian's Firebird 3.0,
-# then each of PTBR_FIREBIRD_HOSTS): each function over a table of 1 000 000
-# rows beside str (the engine's floor for a text UDF) and the built-in SQL a
-# user would write instead. Prints one table, a column pair per host: the net
-# microseconds per row over a plain scan, and each net cost as a ratio of
-# str's on the same host. Every query runs in each of several rounds, the
-# hosts taking turns; the best round counts.
+# then each of PTBR_FIREBIRD_HOSTS), both editions side by side: each function
+# over a table of 1 000 000 rows through the UDF edition and the UDR edition,
+# beside a pass-through UDR of the same declaration (the engine's floor for a
+# call) and the built-in SQL a user would write instead. Prints one table, a
+# column pair per host: the net microseconds per row over a plain scan, and
+# for each UDR routine its net cost as a ratio of the floor's. Then the
+# targets: tirar_acento through the UDR against the UDF and the pure-SQL fold.
+# Every query runs in each of several rounds, hosts and queries taking turns;
+# the best round counts.
 #
-#   scripts/bench-sql.sh [rows] [rounds]
+#   scripts/bench-sql.sh [--rows N] [--rounds N] [--lengths "40 255 ..."]
+#
+# --lengths adds the cost-by-length curve: tirar_acento and the floor declared
+# with texts of each length.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-rows=${1:-1000000}
-rounds=${2:-3}
-for n in "$rows" "$rounds"; do
-  [[ "$n" =~ ^[1-9][0-9]*$ ]] ||
-    { echo "$0: '$n' is not a positive whole number; usage: $0 [rows] [rounds]" >&2; exit 2; }
+usage() { echo "usage: $0 [--rows N] [--rounds N] [--lengths \"L1 L2 ...\"]" >&2; exit 2; }
+rows=1000000 rounds=3 lengths=""
+while [ $# -gt 0 ]; do
+  [ $# -ge 2 ] || usage
+  case "$1" in
+    --rows) rows=$2 ;; --rounds) rounds=$2 ;; --lengths) lengths=$2 ;; *) usage ;;
+  esac
+  shift 2
+done
+for n in "$rows" "$rounds" $lengths; do
+  [[ "$n" =~ ^[1-9][0-9]*$ ]] || { echo "$0: '$n' is not a positive whole number" >&2; usage; }
 done
 scripts/build.sh >/dev/null
+udr_length=$(awk -F= '/^PTBR_UDR_TEXT_LENGTH:/ {print $2}' build/CMakeCache.txt)
 mapfile -t hosts < <(scripts/firebird-host.sh --hosts)
 names_of_hosts=()
 for host in "${hosts[@]}"; do
   name=$(scripts/firebird-host.sh "$host" name)
   names_of_hosts+=("$name")
-  scripts/private-root.sh "build/fbroot/$name" build/udf "$host" >/dev/null
+  root=build/fbroot/bench-$name
+  scripts/private-root.sh "$root" build/udf "$host" build/udr >/dev/null
+  cp build/udr-floor/libptbr_udr_floor.so "$root/plugins/udr/"
 done
 work=$PWD/build/bench-sql
 rm -rf "$work" && mkdir -p "$work"
 
-cat >"$work/create.sql" <<SQL
-create database '@DB@' page_size 8192 default character set ISO8859_1;
-input '$PWD/build/sql/install_iso8859_1.sql';
+# The floor's declarations, at the length of the UDR edition's texts, and the
+# curve's.
+floor() {
+  local suffix=$1 length=$2 t="VARCHAR($2) CHARACTER SET ISO8859_1"
+  cat <<SQL
+create function eco$suffix (texto $t) returns $t external name 'ptbr_udr_floor!eco_texto' engine udr;
+create function tirar_acento$suffix (texto $t) returns $t external name 'ptbr_udr!tirar_acento' engine udr;
+SQL
+}
+{
+  echo "input '$PWD/build/sql/install_udr_iso8859_1.sql';"
+  t="VARCHAR($udr_length) CHARACTER SET ISO8859_1"
+  cat <<SQL
+create function eco_texto (texto $t) returns $t external name 'ptbr_udr_floor!eco_texto' engine udr;
+create function eco_mid (texto $t, inicio integer, fim integer) returns $t external name 'ptbr_udr_floor!eco_mid' engine udr;
+create function eco_numero (numero double precision) returns double precision external name 'ptbr_udr_floor!eco_numero' engine udr;
+create function eco_fator (numero double precision, fator integer) returns double precision external name 'ptbr_udr_floor!eco_fator' engine udr;
+SQL
+  for l in $lengths; do floor "_$l" "$l"; done
+  echo "commit;"
+} >"$work/udr.sql"
+echo "input '$PWD/build/sql/install_iso8859_1.sql';" >"$work/udf.sql"
+
+r24="nome"
+for pair in á:a é:e í:i ó:o ú:u â:a ê:e ô:o ã:a õ:o à:a ç:c Á:A É:E Í:I Ó:O Ú:U Â:A Ê:E Ô:O Ã:A Õ:O À:A Ç:C; do
+  r24="replace($r24, '${pair%%:*}', '${pair##*:}')"
+done
+
+# label | database | the scan it is net of | floor label | expression
+queries=(
+  "scan|udf||-|sum(char_length(nome))"
+  "scan numbers|udf||-|sum(id)"
+  "scan (udr db)|udr||-|sum(char_length(nome))"
+  "scan numbers (udr db)|udr||-|sum(id)"
+  "floor text|udr|scan (udr db)|-|sum(char_length(eco_texto(nome)))"
+  "floor mid|udr|scan (udr db)|-|sum(char_length(eco_mid(nome, 2, 10)))"
+  "floor number|udr|scan numbers (udr db)|-|sum(eco_numero(valor))"
+  "floor factor|udr|scan numbers (udr db)|-|sum(eco_fator(valor, 100))"
+  "str udf|udf|scan|-|sum(char_length(str(nome)))"
+  "str udr|udr|scan (udr db)|floor text|sum(char_length(str(nome)))"
+  "tirar_acento udf|udf|scan|-|sum(char_length(tirar_acento(nome)))"
+  "tirar_acento udr|udr|scan (udr db)|floor text|sum(char_length(tirar_acento(nome)))"
+  "upper+24 replace|udf|scan|-|sum(char_length(upper($r24)))"
+  "trim_all udf|udf|scan|-|sum(char_length(trim_all(nome)))"
+  "trim_all udr|udr|scan (udr db)|floor text|sum(char_length(trim_all(nome)))"
+  "trim|udf|scan|-|sum(char_length(trim(nome)))"
+  "mid udf|udf|scan|-|sum(char_length(mid(nome, 2, 10)))"
+  "mid udr|udr|scan (udr db)|floor mid|sum(char_length(mid(nome, 2, 10)))"
+  "substring|udf|scan|-|sum(char_length(substring(nome from 2 for 9)))"
+  "lower_case udf|udf|scan|-|sum(char_length(lower_case(nome)))"
+  "lower_case udr|udr|scan (udr db)|floor text|sum(char_length(lower_case(nome)))"
+  "lower|udf|scan|-|sum(char_length(lower(nome)))"
+  "val udf|udf|scan numbers|-|sum(val(valor))"
+  "val udr|udr|scan numbers (udr db)|floor number|sum(val(valor))"
+  "plain number|udf|scan numbers|-|sum(valor)"
+  "formatar_valor udf|udf|scan numbers|-|sum(formatar_valor(valor, 100))"
+  "formatar_valor udr|udr|scan numbers (udr db)|floor factor|sum(formatar_valor(valor, 100))"
+  "trunc(x, 2)|udf|scan numbers|-|sum(trunc(valor, 2))"
+)
+for l in $lengths; do
+  queries+=("floor @$l|udr|scan (udr db)|-|sum(char_length(eco_$l(nome)))")
+  queries+=("tirar_acento udr @$l|udr|scan (udr db)|floor @$l|sum(char_length(tirar_acento_$l(nome)))")
+done
+
+for name in "${names_of_hosts[@]}"; do
+  for db in udf udr; do
+    echo "$name: creating $rows rows ($db edition)..."
+    cat >"$work/create.$name.$db.sql" <<SQL
+create database '$work/$name.$db.fdb' page_size 8192 default character set ISO8859_1;
+input '$work/$db.sql';
 create table pessoa (id integer not null, nome varchar(40), valor double precision);
 commit;
 set term ^;
@@ -49,81 +131,71 @@ end^
 set term ;^
 commit;
 SQL
-for name in "${names_of_hosts[@]}"; do
-  echo "$name: creating $rows rows..."
-  sed "s|@DB@|$work/$name.fdb|" "$work/create.sql" >"$work/create.$name.sql"
-  # isql's status says little: what it printed decides, and is shown on failure.
-  if ! scripts/isql.sh "build/fbroot/$name" -ch UTF8 -i "$work/create.$name.sql" >"$work/create.$name.out" 2>&1 ||
-     grep -q -E 'Statement failed|Unable to complete' "$work/create.$name.out"; then
-    echo "FAILED: creating the table on $name:"; cat "$work/create.$name.out"; exit 1
-  fi
+    # isql's status says little: what it printed decides, and is shown on failure.
+    out=$work/create.$name.$db.out
+    if ! scripts/isql.sh "build/fbroot/bench-$name" -ch UTF8 -i "$work/create.$name.$db.sql" >"$out" 2>&1 ||
+       grep -q -E 'Statement failed|Unable to complete' "$out"; then
+      echo "FAILED: creating the table on $name:"; cat "$out"; exit 1
+    fi
+  done
 done
-
-r24="nome"
-for pair in á:a é:e í:i ó:o ú:u â:a ê:e ô:o ã:a õ:o à:a ç:c Á:A É:E Í:I Ó:O Ú:U Â:A Ê:E Ô:O Ã:A Õ:O À:A Ç:C; do
-  r24="replace($r24, '${pair%%:*}', '${pair##*:}')"
-done
-
-names=(scan str tirar_acento "upper+24 replace" trim_all trim mid substring lower_case lower
-       "scan numbers" val "plain number" formatar_valor "trunc(x, 2)")
-queries=(
-  "sum(char_length(nome))"
-  "sum(char_length(str(nome)))"
-  "sum(char_length(tirar_acento(nome)))"
-  "sum(char_length(upper($r24)))"
-  "sum(char_length(trim_all(nome)))"
-  "sum(char_length(trim(nome)))"
-  "sum(char_length(mid(nome, 2, 10)))"
-  "sum(char_length(substring(nome from 2 for 9)))"
-  "sum(char_length(lower_case(nome)))"
-  "sum(char_length(lower(nome)))"
-  "sum(id)"
-  "sum(val(valor))"
-  "sum(valor)"
-  "sum(formatar_valor(valor, 100))"
-  "sum(trunc(valor, 2))"
-)
 
 declare -A best
 for ((round = 1; round <= rounds; round++)); do
   for name in "${names_of_hosts[@]}"; do
     for k in "${!queries[@]}"; do
-      printf 'set stats on;\nselect %s from pessoa;\n' "${queries[$k]}" >"$work/q.sql"
-      out=$(scripts/isql.sh "build/fbroot/$name" -ch UTF8 "$work/$name.fdb" -i "$work/q.sql" 2>&1) || true
+      IFS='|' read -r label db _ _ expr <<<"${queries[$k]}"
+      printf 'set stats on;\nselect %s from pessoa;\n' "$expr" >"$work/q.sql"
+      out=$(scripts/isql.sh "build/fbroot/bench-$name" -ch UTF8 "$work/$name.$db.fdb" -i "$work/q.sql" 2>&1) || true
       if ! grep -q 'Elapsed time' <<<"$out" || grep -q 'Statement failed' <<<"$out"; then
-        echo "FAILED: ${names[$k]} on $name:"; echo "$out"; exit 1
+        echo "FAILED: $label on $name:"; echo "$out"; exit 1
       fi
       t=$(awk -F'= ' '/Elapsed time/ {print $2+0}' <<<"$out")
-      key="$name,$k"
+      key="$name|$label"
       if [ -z "${best[$key]:-}" ] || awk "BEGIN{exit !($t < ${best[$key]})}"; then best[$key]=$t; fi
     done
   done
 done
 
-echo "rows: $rows, rounds: $rounds (best of each), nproc: $(nproc)"
-# Net cost per row: text queries over the text scan, numeric ones over the
-# numeric scan; ratios are to str's net cost on the same host.
+echo "rows: $rows, rounds: $rounds (best of each), UDR texts VARCHAR($udr_length), nproc: $(nproc)"
 list=$(for name in "${names_of_hosts[@]}"; do
-  for k in "${!queries[@]}"; do printf '%s\t%s\t%s\n' "$name" "$k" "${best[$name,$k]}"; done
+  for k in "${!queries[@]}"; do
+    IFS='|' read -r label db base floor _ <<<"${queries[$k]}"
+    printf '%s\t%s\t%s\t%s\t%s\n' "$name" "$label" "$base" "$floor" "${best[$name|$label]}"
+  done
 done)
-awk -v rows="$rows" -v hosts="${names_of_hosts[*]}" -v queries="$(printf '%s\n' "${names[@]}")" -v list="$list" '
+awk -v rows="$rows" -v hosts="${names_of_hosts[*]}" -v list="$list" '
 BEGIN {
   nh = split(hosts, host, " ")
-  nq = split(queries, query, "\n")
   n = split(list, lines, "\n")
-  for (i = 1; i <= n; i++) { split(lines[i], f, "\t"); t[f[1], f[2] + 1] = f[3] }
-  printf "%-18s", "query"
-  for (h = 1; h <= nh; h++) printf " %14s %9s", host[h] " us/row", "x str"
+  for (i = 1; i <= n; i++) {
+    split(lines[i], f, "\t")
+    if (f[1] == host[1]) { nq++; query[nq] = f[2]; base[f[2]] = f[3]; floor[f[2]] = f[4] }
+    t[f[1], f[2]] = f[5]
+  }
+  for (h = 1; h <= nh; h++) for (q = 1; q <= nq; q++) {
+    label = query[q]
+    net[host[h], label] = base[label] == "" ? 0 : (t[host[h], label] - t[host[h], base[label]]) * 1e6 / rows
+  }
+  printf "%-22s", "query"
+  for (h = 1; h <= nh; h++) printf " %15s %8s", host[h] " us/row", "x floor"
   printf "\n"
   for (q = 1; q <= nq; q++) {
-    printf "%-18s", query[q]
+    label = query[q]
+    if (base[label] == "") continue
+    printf "%-22s", label
     for (h = 1; h <= nh; h++) {
-      base = (q <= 10) ? t[host[h], 1] : t[host[h], 11]
-      net = (t[host[h], q] - base) * 1e6 / rows
-      str = (t[host[h], 2] - t[host[h], 1]) * 1e6 / rows
-      ratio = (q == 1 || q == 11 || str == 0) ? "" : sprintf("%.2f", net / str)
-      printf " %14.3f %9s", net, ratio
+      ratio = ""
+      if (floor[label] != "-" && net[host[h], floor[label]] > 0)
+        ratio = sprintf("%.2f", net[host[h], label] / net[host[h], floor[label]])
+      printf " %15.3f %8s", net[host[h], label], ratio
     }
     printf "\n"
+  }
+  printf "\ntargets\n"
+  for (h = 1; h <= nh; h++) {
+    u = net[host[h], "tirar_acento udr"]
+    printf "%s: tirar_acento udr is %.1f x faster than the udf and %.1f x faster than upper+24 replace\n",
+      host[h], net[host[h], "tirar_acento udf"] / u, net[host[h], "upper+24 replace"] / u
   }
 }'

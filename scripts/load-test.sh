@@ -16,8 +16,11 @@
 # when this script dies). A server left by an earlier run on the same private
 # root is stopped first; a port in use by anything else is left alone.
 #
-#   scripts/load-test.sh [--host H] [--rows N] [--clients N] [--rounds N]
-#                        [--port N] [--max-growth PERCENT]
+#   scripts/load-test.sh [--host H] [--edition udf|udr] [--rows N] [--clients N]
+#                        [--rounds N] [--port N] [--max-growth PERCENT]
+#
+# The UDF edition runs on a root allowed to load build/udf; the UDR edition on
+# one that keeps UdfAccess = None, with libptbr_udr.so in its plugins/udr.
 #
 # The defaults are the full run: 16 attachments, 100 000 rows, 3 rounds, and
 # under 2 % growth of the server's resident memory after the first round. The
@@ -32,17 +35,18 @@ if [ -z "${PTBR_LOAD_SIGNALS_RESET:-}" ] && env --default-signal=INT true 2>/dev
 fi
 cd "$(dirname "$0")/.."
 usage() {
-  echo "usage: $0 [--host H] [--rows N] [--clients N] [--rounds N] [--port N] [--max-growth P]" >&2
+  echo "usage: $0 [--host H] [--edition udf|udr] [--rows N] [--clients N] [--rounds N] [--port N] [--max-growth P]" >&2
   exit 2
 }
 number() { [[ "$2" =~ $3 ]] || { echo "$0: $1 takes ${4}, not '$2'" >&2; usage; }; }
 rows=100000 clients=16 rounds=3 port=${PTBR_LOAD_PORT:-3057} port_given=0 limit=900 max_growth=2
-host=debian
+host=debian edition=udf
 while [ $# -gt 0 ]; do
   [ $# -ge 2 ] || usage
   whole='^[1-9][0-9]*$'
   case "$1" in
     --host) host=$2 ;;
+    --edition) [[ "$2" =~ ^(udf|udr)$ ]] || usage; edition=$2 ;;
     --rows) number "$1" "$2" "$whole" "a positive whole number"; rows=$2 ;;
     --clients) number "$1" "$2" "$whole" "a positive whole number"; clients=$2 ;;
     --rounds) number "$1" "$2" "$whole" "a positive whole number"; rounds=$2 ;;
@@ -96,7 +100,13 @@ if port_busy "$port"; then
   port=$next
 fi
 
-scripts/private-root.sh "$root" build/udf "$host" >/dev/null
+if [ "$edition" = udf ]; then
+  scripts/private-root.sh "$root" build/udf "$host" >/dev/null
+  install=$PWD/build/sql/install_iso8859_1.sql
+else
+  scripts/private-root.sh "$root" none "$host" build/udr >/dev/null
+  install=$PWD/build/sql/install_udr_iso8859_1.sql
+fi
 rm -rf "$work" && mkdir -p "$work" "$root/log/firebird"
 
 # Server settings in the private configuration: Debian's active lines are
@@ -142,7 +152,7 @@ echo "test database with $rows rows (embedded)..."
 db=$work/load.fdb
 cat >"$work/create.sql" <<SQL
 create database '$db' default character set UTF8;
-input '$PWD/build/sql/install_iso8859_1.sql';
+input '$install';
 create table carga (
   id integer not null primary key,
   nome varchar(40), endereco varchar(40), inicio smallint, fim smallint,
@@ -295,7 +305,7 @@ for ((round = 1; round <= rounds; round++)); do
     fi
   done
   rss_after[$round]=$(rss)
-  echo "$fb_name round $round: $clients attachments x $rows rows x 7 functions correct in" \
+  echo "$fb_name $edition round $round: $clients attachments x $rows rows x 7 functions correct in" \
        "$(( $(date +%s) - started )) s; server resident memory ${rss_after[$round]} kB"
 done
 for ((c = 1; c <= clients; c++)); do

@@ -5,8 +5,8 @@
 #   2. the same tests (but SQL) under ASan+UBSan, and the thread test under TSan;
 #   3. the unit and thread tests cross-built for arm64 and run under qemu;
 #   4. a bounded slice of each fuzzer (PTBR_FUZZ_SECONDS per target, 20 by default);
-#   5. a short load test against a private Firebird server of every host on
-#      loopback, and that server's lifecycle (busy port, interrupt, kill, a
+#   5. a short load test of both editions against a private Firebird server of
+#      every host on loopback, and that server's lifecycle (busy port, interrupt, kill, a
 #      server left behind).
 # The hosts: Debian's Firebird 3.0 always, then each installation named in
 # PTBR_FIREBIRD_HOSTS (colon-separated: an /opt/firebird-style tree, or its
@@ -21,7 +21,9 @@ scripts/sanitizers.sh
 scripts/test-arm64.sh
 scripts/fuzz.sh --seconds "${PTBR_FUZZ_SECONDS:-20}"
 for host in "${hosts[@]}"; do
-  scripts/load-test.sh --host "$host" --rows 5000 --clients 16 --rounds 3
+  for edition in udf udr; do
+    scripts/load-test.sh --host "$host" --edition "$edition" --rows 5000 --clients 16 --rounds 3
+  done
 done
 tests/load/lifecycle.sh
 echo "all tests passed"

@@ -1,8 +1,9 @@
 -- Input at and past the edges of what the declarations take. Each case gives
 -- its documented result or the engine's own error, and the attachment goes on
 -- answering: the last query of the script still runs. The UDR edition differs
--- on purpose in two places (bad_input.udr.out): its positions are INTEGER, so
--- 65540 means 65540, and it refuses formatar_valor's NaN with its own error.
+-- on purpose in three places (bad_input.udr.out): its positions are INTEGER,
+-- so 65540 means 65540; it refuses formatar_valor's NaN with its own error;
+-- and its texts are VARCHARs, which a NUL byte does not end.
 set list on;
 
 create table borda (
@@ -62,6 +63,13 @@ select val(cast('NaN' as double precision)) as nan from rdb$database;
 -- is already a multiple of 1/factor and comes back as it is.
 select formatar_valor(1e308, 100) as product_overflows,
        formatar_valor(3351501860605775, 100) as past_2_52
+  from rdb$database;
+
+-- A NUL byte inside a text: the UDF edition's CSTRING ends there; the UDR
+-- edition's VARCHAR goes on past it.
+select octet_length(str('ab' || ascii_char(0) || 'çd')) as str_nul_len,
+       octet_length(tirar_acento('ab' || ascii_char(0) || 'çd')) as tirar_nul_len,
+       mid('ab' || ascii_char(0) || 'çd', 4, 5) as mid_after_nul
   from rdb$database;
 
 -- A character outside Latin-1 (on a UTF8 database: the engine's own error).

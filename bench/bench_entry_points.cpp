@@ -11,6 +11,7 @@
 #include <string>
 
 #include "portuguese_text.h"
+#include "text_kernels.h"
 #include "ptbr_udf.h"
 
 namespace {
@@ -87,6 +88,47 @@ void formatar_valor_function(benchmark::State& state) {
     state.SetBytesProcessed(state.iterations() * 8);
 }
 
+// The kernels alone, on the same text in ISO 8859-1 and in UTF-8 (the UDR
+// edition's UTF8 declarations): items are the text's characters, so the two
+// throughputs compare as they should.
+using Kernel = std::size_t (*)(const char*, std::size_t, char*);
+
+std::size_t fold(const char* t, std::size_t n, char* o) { return ptbr_udf::fold_accents(t, n, o); }
+std::size_t fold_utf8(const char* t, std::size_t n, char* o) {
+    return ptbr_udf::fold_accents_utf8(t, n, o);
+}
+std::size_t trim(const char* t, std::size_t n, char* o) {
+    const std::size_t lead = ptbr_udf::count_leading_spaces(t, n);
+    return ptbr_udf::collapse_spaces(t + lead, n - lead, o);
+}
+
+void kernel(benchmark::State& state, Kernel k, bool utf8) {
+    const std::string latin1 = ptbr_bench::portuguese_text(static_cast<std::size_t>(state.range(0)));
+    const std::string text = utf8 ? ptbr_bench::as_utf8(latin1) : latin1;
+    std::string out(2 * text.size(), '\0');
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(k(text.data(), text.size(), out.data()));
+        benchmark::ClobberMemory();
+    }
+    state.SetItemsProcessed(state.iterations() * state.range(0));
+}
+
+// mid of the second half of the text's characters: the UTF-8 kernel has to
+// count its way there and to the end.
+void mid_kernel(benchmark::State& state, bool utf8) {
+    const auto size = static_cast<std::size_t>(state.range(0));
+    const std::string latin1 = ptbr_bench::portuguese_text(size);
+    const std::string text = utf8 ? ptbr_bench::as_utf8(latin1) : latin1;
+    const auto half = static_cast<std::int32_t>(size / 2);
+    const auto k = utf8 ? ptbr_udf::cut_between_utf8 : ptbr_udf::cut_between;
+    std::string out(text.size(), '\0');
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(k(text.data(), text.size(), half, 2 * half, out.data()));
+        benchmark::ClobberMemory();
+    }
+    state.SetItemsProcessed(state.iterations() * state.range(0));
+}
+
 #define TEXT_SIZES Arg(40)->Arg(4096)->Arg(32768)
 
 BENCHMARK(bare_memcpy)->TEXT_SIZES;
@@ -96,6 +138,14 @@ BENCHMARK_CAPTURE(text_function, trim_all, "trim_all")->TEXT_SIZES;
 BENCHMARK(mid_function)->TEXT_SIZES;
 BENCHMARK_CAPTURE(text_function, lower_case, "lower_case")->TEXT_SIZES;
 BENCHMARK(val_function);
+BENCHMARK_CAPTURE(kernel, tirar_acento_latin1, fold, false)->Arg(40)->Arg(4096);
+BENCHMARK_CAPTURE(kernel, tirar_acento_utf8, fold_utf8, true)->Arg(40)->Arg(4096);
+BENCHMARK_CAPTURE(mid_kernel, mid_latin1, false)->Arg(40)->Arg(4096);
+BENCHMARK_CAPTURE(mid_kernel, mid_utf8, true)->Arg(40)->Arg(4096);
+BENCHMARK_CAPTURE(kernel, trim_all_latin1, trim, false)->Arg(40)->Arg(4096);
+BENCHMARK_CAPTURE(kernel, trim_all_utf8, trim, true)->Arg(40)->Arg(4096);
+BENCHMARK_CAPTURE(kernel, lower_case_latin1, ptbr_udf::lower_ascii, false)->Arg(40)->Arg(4096);
+BENCHMARK_CAPTURE(kernel, lower_case_utf8, ptbr_udf::lower_ascii, true)->Arg(40)->Arg(4096);
 BENCHMARK(formatar_valor_function);
 
 }  // namespace

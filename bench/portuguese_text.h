@@ -23,4 +23,19 @@ inline std::string portuguese_text(std::size_t size) {
     return text;
 }
 
+// The same text in UTF-8: each ISO 8859-1 byte as its code point.
+inline std::string as_utf8(const std::string& latin1) {
+    std::string out;
+    for (char c : latin1) {
+        const auto b = static_cast<unsigned char>(c);
+        if (b < 0x80) {
+            out += c;
+        } else {
+            out += static_cast<char>(0xC0 | (b >> 6));
+            out += static_cast<char>(0x80 | (b & 0x3F));
+        }
+    }
+    return out;
+}
+
 }  // namespace ptbr_bench

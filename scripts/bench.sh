@@ -40,3 +40,20 @@ END {
       printf "%-14s %8s %12.2f %14.3f\n", f, s, t[f, s] / t["str", s], t["str", s] / t[f, s]
   }
 }' "$out" | sort -k2,2n -k1,1
+echo
+echo "kernels alone, the same text in ISO 8859-1 and in UTF-8 (throughput in characters)"
+awk '
+/^(kernel|mid_kernel)\/[a-z_]+_(latin1|utf8)\/[0-9]+ / {
+  split($1, part, "/"); size = part[3]
+  name = part[2]; enc = name; sub(/_(latin1|utf8)$/, "", name); sub(/^.*_/, "", enc)
+  ns = $2; if ($3 == "us") ns *= 1000; if ($3 == "ms") ns *= 1e6
+  if (!((name, enc, size) in t) || ns < t[name, enc, size]) t[name, enc, size] = ns
+  names[name] = 1; sizes[size] = 1
+}
+END {
+  printf "%-14s %8s %12s %12s %16s\n", "function", "chars", "latin1 ns", "utf8 ns", "utf8 throughput"
+  for (n in names) for (s in sizes)
+    if ((n, "latin1", s) in t && (n, "utf8", s) in t)
+      printf "%-14s %8s %12.1f %12.1f %15.2fx\n", n, s, t[n, "latin1", s], t[n, "utf8", s],
+             t[n, "latin1", s] / t[n, "utf8", s]
+}' "$out" | sort -k2,2n -k1,1

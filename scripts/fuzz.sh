@@ -32,8 +32,11 @@ mapfile -t targets <build-fuzz/fuzz/targets.txt
 # Only the fuzzers: they link the entry points in, the shared object is not needed.
 cmake --build build-fuzz -j"$(nproc)" --target "${targets[@]/#/fuzz_}" >/dev/null
 
-# The tirar_acento target also fuzzes under an ISO 8859-1 locale.
+# The tirar_acento targets also fuzz under an ISO 8859-1 locale, and the
+# UTF-8 one under a Turkish one too.
 mkdir -p build-fuzz/locales build-fuzz/findings
+[ -d build-fuzz/locales/tr_TR.ISO-8859-9 ] ||
+  localedef -i tr_TR -f ISO-8859-9 build-fuzz/locales/tr_TR.ISO-8859-9
 [ -d build-fuzz/locales/pt_BR.ISO-8859-1 ] ||
   localedef -i pt_BR -f ISO-8859-1 build-fuzz/locales/pt_BR.ISO-8859-1
 

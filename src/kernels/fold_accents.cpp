@@ -1,46 +1,18 @@
-#include <ctype.h>
-
-#include <array>
-#include <cstring>
-
 // SSE2 on x86-64, where every processor has it; plain loops elsewhere (arm64),
 // giving the same bytes.
-#if defined(__SSE2__)
-#include <emmintrin.h>
-#endif
-
-#include "text_kernels.h"
+#include "latin1_fold.h"
 
 namespace ptbr_udf {
 namespace {
 
-// Each byte's letter before upper-casing: the plain letter for an accented
-// one, the byte itself otherwise. One lookup replaces a search of the table.
-constexpr std::array<unsigned char, 256> make_plain_of() {
-    std::array<unsigned char, 256> plain{};
-    for (int b = 0; b < 256; ++b) plain[b] = static_cast<unsigned char>(b);
-    for (int i = 0; i < 24; ++i)
-        plain[accented_letters[i]] = static_cast<unsigned char>(plain_letters[i]);
-    return plain;
-}
-
-constexpr std::array<unsigned char, 256> plain_of = make_plain_of();
+using detail::plain_of;
 
 void fold_bytewise(const unsigned char* in, std::size_t n, char* out,
                    const std::int32_t* upper) {
-    for (std::size_t i = 0; i < n; ++i) out[i] = static_cast<char>(upper[plain_of[in[i]]]);
+    for (std::size_t i = 0; i < n; ++i) out[i] = static_cast<char>(detail::fold_latin1(in[i], upper));
 }
 
 #if defined(__SSE2__)
-
-// toupper on 0..127 as the C locale has it, which nearly every locale keeps.
-constexpr std::array<std::int32_t, 128> make_ascii_upper() {
-    std::array<std::int32_t, 128> upper{};
-    for (int b = 0; b < 128; ++b) upper[b] = b >= 'a' && b <= 'z' ? b - 0x20 : b;
-    return upper;
-}
-
-constexpr std::array<std::int32_t, 128> ascii_upper = make_ascii_upper();
 
 // The vector path finds the table's letters by code range instead: the
 // capitals À-Ã, Ç, É-Ê, Í, Ó-Õ and Ú, and the small letters 0x20 above them.
@@ -68,13 +40,8 @@ constexpr bool ranges_match_table() {
 
 static_assert(ranges_match_table(), "the vector ranges must find exactly the accent table");
 
-__m128i splat(int byte) { return _mm_set1_epi8(static_cast<char>(byte)); }
-
-// Signed byte compares keep the order of 0x80..0xFF among themselves, and
-// those bytes all compare below the ASCII ones.
-__m128i between(__m128i v, int low, int high) {
-    return _mm_and_si128(_mm_cmpgt_epi8(v, splat(low - 1)), _mm_cmpgt_epi8(splat(high + 1), v));
-}
+using detail::between;
+using detail::splat;
 
 // Sixteen bytes at once, for a locale whose toupper on ASCII is the C one:
 // then the accent table's letters all become fixed capitals, found by code
@@ -82,8 +49,7 @@ __m128i between(__m128i v, int low, int high) {
 // are left to the locale's table, one by one; Portuguese text has few.
 void fold_chunk(const unsigned char* in, char* out, const std::int32_t* upper) {
     const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(in));
-    const __m128i is_lower = between(v, 'a', 'z');
-    const __m128i ascii = _mm_sub_epi8(v, _mm_and_si128(is_lower, splat(0x20)));
+    const __m128i ascii = detail::upper_ascii(v);
     const int high = _mm_movemask_epi8(v);
     if (high == 0) {
         _mm_storeu_si128(reinterpret_cast<__m128i*>(out), ascii);
@@ -114,15 +80,12 @@ void fold_chunk(const unsigned char* in, char* out, const std::int32_t* upper) {
 }  // namespace
 
 std::size_t fold_accents(const char* text, std::size_t n, char* out) {
-    // glibc's toupper(c) is a lookup in this table, which belongs to the
-    // thread's current locale; reading it once per call gives the same bytes
-    // as calling toupper on each one, without a call per byte.
-    const std::int32_t* upper = *__ctype_toupper_loc();
+    const std::int32_t* upper = detail::locale_upper();
     const auto* in = reinterpret_cast<const unsigned char*>(text);
 #if defined(__SSE2__)
     // Short texts, and locales such as Turkish where toupper('i') is not 'I',
     // go byte by byte.
-    if (n >= 16 && std::memcmp(upper, ascii_upper.data(), sizeof ascii_upper) == 0) {
+    if (n >= 16 && detail::ascii_like_c(upper)) {
         std::size_t i = 0;
         for (; i + 16 <= n; i += 16) fold_chunk(in + i, out + i, upper);
         // The last bytes again as a whole chunk that ends at the text's end:

@@ -45,4 +45,23 @@ std::size_t cut_between(const char* text, std::size_t n, std::int32_t start,
 // ASCII capitals A-Z to a-z; every other byte unchanged, whatever the locale.
 std::size_t lower_ascii(const char* text, std::size_t n, char* out);
 
+// The same functions on UTF-8 (well formed, as the engine checks it; any
+// other bytes are copied, never read past n). Each character of ISO 8859-1
+// comes out as the byte kernel makes its byte, in UTF-8 again, and every other
+// character unchanged. trim_all,
+// lower_case and str need no kernel of their own: the byte kernels change only
+// ASCII bytes, and no byte of a longer UTF-8 character is ASCII.
+//
+// fold_accents_utf8 writes at most two bytes for a character of one or two
+// bytes, and a longer one as it is: out needs max(n, 2 x the characters)
+// bytes, never more than 2n. (Only a locale that upper-cases an ASCII letter
+// beyond ASCII, as Turkish makes i 0xDD, lengthens a text; in the others the
+// result is never longer than n.)
+std::size_t fold_accents_utf8(const char* text, std::size_t n, char* out);
+
+// Characters start..end (1-based, both included), as far as the text reaches.
+// Needs positions_valid(start, end).
+std::size_t cut_between_utf8(const char* text, std::size_t n, std::int32_t start,
+                             std::int32_t end, char* out);
+
 }  // namespace ptbr_udf

@@ -5,7 +5,7 @@ namespace {
 
 const char* kind_name(Kind kind) {
     switch (kind) {
-        case Kind::text: return "VARCHAR in ISO8859_1 or WIN1252";
+        case Kind::text: return "VARCHAR in ISO8859_1, WIN1252 or UTF8";
         case Kind::position:
         case Kind::factor: return "INTEGER";
         case Kind::number: return "DOUBLE PRECISION";
@@ -17,7 +17,8 @@ bool fits(const Field& field, Kind kind) {
     switch (kind) {
         case Kind::text:
             return (field.type == varying_text || field.type == fixed_text) &&
-                   (field.charset == iso8859_1 || field.charset == win1252);
+                   (field.charset == iso8859_1 || field.charset == win1252 ||
+                    field.charset == utf8);
         case Kind::position:
         case Kind::factor: return field.type == long_integer || field.type == short_integer;
         case Kind::number: return field.type == double_number;
@@ -69,7 +70,7 @@ Layout read_layout(Status* status, Firebird::IRoutineMetadata* metadata, const c
     }
     if (!fits(layout.out, result) || (result == Kind::text && layout.out.type != varying_text))
         raise(status, who + ": the result must be " +
-                          (result == Kind::text ? std::string("VARCHAR in ISO8859_1 or WIN1252")
+                          (result == Kind::text ? std::string(kind_name(Kind::text))
                                                 : kind_name(result)));
     if (result == Kind::text) {
         // Every text result is at most as long as the text it comes from

@@ -18,7 +18,7 @@ using Status = FB_UDR_STATUS_TYPE;
 
 // What a function's parameters and result are, as SQL declares them.
 enum class Kind {
-    text,      // VARCHAR (or CHAR) in ISO8859_1 or WIN1252
+    text,      // VARCHAR (or CHAR) in ISO8859_1, WIN1252 or UTF8
     position,  // INTEGER or SMALLINT; NULL counts as 0
     factor,    // INTEGER or SMALLINT; NULL counts as 0
     number,    // DOUBLE PRECISION; NULL counts as 0
@@ -26,6 +26,7 @@ enum class Kind {
 
 constexpr unsigned iso8859_1 = 21;
 constexpr unsigned win1252 = 53;
+constexpr unsigned utf8 = 4;
 
 // An SQL error with the library's own words; the statement fails with it.
 [[noreturn]] void raise(Status* status, const std::string& message);

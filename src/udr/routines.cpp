@@ -5,7 +5,11 @@
 //     RETURNS VARCHAR(n) CHARACTER SET ISO8859_1
 //     EXTERNAL NAME 'ptbr_udr!tirar_acento' ENGINE UDR;
 //
-// (the install scripts declare all seven, in ISO8859_1 or WIN1252, at any n).
+// (the install scripts declare all seven, in ISO8859_1, WIN1252 or UTF8, at
+// any n). Through UTF8 declarations every character reaches the routines, so
+// none fails with a transliteration error: the characters of ISO 8859-1 give
+// what they give through ISO8859_1, every other one passes unchanged, and
+// mid's positions count characters.
 // The texts are VARCHARs: their declared length is the text, an inner NUL
 // byte included. A NULL text gives NULL, except from str, which gives ''. A
 // NULL position or number counts as 0, as it arrives in the UDF edition, so
@@ -44,18 +48,22 @@ struct OfOneText {
     static constexpr Kind result = Kind::text;
 };
 
-template <std::size_t (*kernel)(const char*, std::size_t, char*)>
-struct SameLength : OfOneText {
+using Kernel = std::size_t (*)(const char*, std::size_t, char*);
+
+// A text function with a byte kernel, and a UTF-8 one for UTF8 declarations.
+template <Kernel bytes, Kernel utf8_text = bytes>
+struct OneKernel : OfOneText {
     static void execute(Status*, const Layout& layout, const unsigned char* in,
                         unsigned char* out) {
-        text_result(layout, in, out, kernel);
+        text_result(layout, in, out, layout.in[0].charset == utf8 ? utf8_text : bytes);
     }
 };
 
-struct TirarAcento : SameLength<ptbr_udf::fold_accents> {
+struct TirarAcento : OneKernel<ptbr_udf::fold_accents, ptbr_udf::fold_accents_utf8> {
     static constexpr const char* name = "tirar_acento";
 };
-struct LowerCase : SameLength<ptbr_udf::lower_ascii> {
+// ASCII only: the byte kernel serves UTF-8 as it is.
+struct LowerCase : OneKernel<ptbr_udf::lower_ascii> {
     static constexpr const char* name = "lower_case";
 };
 
@@ -107,8 +115,11 @@ struct Mid {
             set_null(out, layout.out, false);
             return;
         }
-        text_result(layout, in, out, [start, end](const char* t, std::size_t n, char* buffer) {
-            return ptbr_udf::cut_between(t, n, start, end, buffer);
+        // Positions count characters: bytes of ISO 8859-1, code points of UTF-8.
+        const bool utf8_text = layout.in[0].charset == utf8;
+        text_result(layout, in, out, [=](const char* t, std::size_t n, char* buffer) {
+            return utf8_text ? ptbr_udf::cut_between_utf8(t, n, start, end, buffer)
+                             : ptbr_udf::cut_between(t, n, start, end, buffer);
         });
     }
 };

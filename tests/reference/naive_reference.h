@@ -9,6 +9,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace naive {
 
@@ -87,4 +88,92 @@ inline double formatar_valor(double x, std::int32_t factor) {
     return whole / factor;
 }
 
+
+// UTF-8, the slow way: text as code points and back. The decoder takes only
+// well-formed UTF-8 (what the engine passes); is_utf8 says whether it is.
+namespace utf8 {
+
+inline bool is_utf8(std::string_view s) {
+    for (std::size_t i = 0; i < s.size();) {
+        const auto b = static_cast<unsigned char>(s[i]);
+        std::size_t len = b < 0x80 ? 1 : (b >> 5) == 6 ? 2 : (b >> 4) == 14 ? 3 : (b >> 3) == 30 ? 4 : 0;
+        if (len == 0 || i + len > s.size()) return false;
+        std::uint32_t cp = len == 1 ? b : b & (0x7F >> len);
+        for (std::size_t k = 1; k < len; ++k) {
+            const auto c = static_cast<unsigned char>(s[i + k]);
+            if ((c & 0xC0) != 0x80) return false;
+            cp = (cp << 6) | (c & 0x3F);
+        }
+        const std::uint32_t least[] = {0, 0, 0x80, 0x800, 0x10000};
+        if (cp < least[len] || cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF)) return false;
+        i += len;
+    }
+    return true;
+}
+
+inline std::vector<std::uint32_t> decode(std::string_view s) {
+    std::vector<std::uint32_t> out;
+    for (std::size_t i = 0; i < s.size();) {
+        const auto b = static_cast<unsigned char>(s[i]);
+        const std::size_t len = b < 0x80 ? 1 : b < 0xE0 ? 2 : b < 0xF0 ? 3 : 4;
+        std::uint32_t cp = len == 1 ? b : b & (0x7F >> len);
+        for (std::size_t k = 1; k < len; ++k) cp = (cp << 6) | (static_cast<unsigned char>(s[i + k]) & 0x3F);
+        out.push_back(cp);
+        i += len;
+    }
+    return out;
+}
+
+inline std::string encode(const std::vector<std::uint32_t>& cps) {
+    std::string out;
+    for (std::uint32_t cp : cps) {
+        if (cp < 0x80) {
+            out += static_cast<char>(cp);
+        } else if (cp < 0x800) {
+            out += static_cast<char>(0xC0 | (cp >> 6));
+            out += static_cast<char>(0x80 | (cp & 0x3F));
+        } else if (cp < 0x10000) {
+            out += static_cast<char>(0xE0 | (cp >> 12));
+            out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
+            out += static_cast<char>(0x80 | (cp & 0x3F));
+        } else {
+            out += static_cast<char>(0xF0 | (cp >> 18));
+            out += static_cast<char>(0x80 | ((cp >> 12) & 0x3F));
+            out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
+            out += static_cast<char>(0x80 | (cp & 0x3F));
+        }
+    }
+    return out;
+}
+
+// ISO 8859-1 bytes as UTF-8: each byte is the code point of the same number.
+inline std::string from_latin1(std::string_view s) {
+    std::vector<std::uint32_t> cps;
+    for (char c : s) cps.push_back(static_cast<unsigned char>(c));
+    return encode(cps);
+}
+
+// Each character of ISO 8859-1 through tirar_acento of its byte; the others
+// unchanged.
+inline Text tirar_acento(std::optional<std::string_view> s) {
+    if (!s) return std::nullopt;
+    std::vector<std::uint32_t> cps = decode(*s);
+    for (auto& cp : cps)
+        if (cp <= 0xFF)
+            cp = static_cast<unsigned char>((*naive::tirar_acento(std::string(1, static_cast<char>(cp))))[0]);
+    return encode(cps);
+}
+
+// Characters start..end, 1-based.
+inline Text mid(std::optional<std::string_view> s, int start, int end) {
+    if (!s) return std::nullopt;
+    if (start <= 0 || start > end) return std::string("incorrect !!!");
+    const std::vector<std::uint32_t> cps = decode(*s);
+    std::vector<std::uint32_t> out;
+    for (long pos = start; pos <= end && pos <= static_cast<long>(cps.size()); ++pos)
+        out.push_back(cps[pos - 1]);
+    return encode(out);
+}
+
+}  // namespace utf8
 }  // namespace naive

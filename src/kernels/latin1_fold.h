@@ -1,0 +1,74 @@
+// What tirar_acento does to one ISO 8859-1 character, shared by the byte
+// kernel and the UTF-8 one: the accent table as a lookup, the calling
+// thread's toupper table, and the vector helpers of their ASCII fast paths.
+#pragma once
+
+#include <ctype.h>
+
+#include <array>
+#include <cstdint>
+#include <cstring>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
+#include "text_kernels.h"
+
+namespace ptbr_udf::detail {
+
+// Each byte's letter before upper-casing: the plain letter for an accented
+// one, the byte itself otherwise. One lookup replaces a search of the table.
+constexpr std::array<unsigned char, 256> make_plain_of() {
+    std::array<unsigned char, 256> plain{};
+    for (int b = 0; b < 256; ++b) plain[b] = static_cast<unsigned char>(b);
+    for (int i = 0; i < 24; ++i)
+        plain[accented_letters[i]] = static_cast<unsigned char>(plain_letters[i]);
+    return plain;
+}
+
+inline constexpr std::array<unsigned char, 256> plain_of = make_plain_of();
+
+// glibc's toupper(c) is a lookup in this table, which belongs to the thread's
+// current locale; reading it once per call gives the same bytes as calling
+// toupper on each one, without a call per byte.
+inline const std::int32_t* locale_upper() { return *__ctype_toupper_loc(); }
+
+// toupper on 0..127 as the C locale has it, which nearly every locale keeps.
+constexpr std::array<std::int32_t, 128> make_ascii_upper() {
+    std::array<std::int32_t, 128> upper{};
+    for (int b = 0; b < 128; ++b) upper[b] = b >= 'a' && b <= 'z' ? b - 0x20 : b;
+    return upper;
+}
+
+inline constexpr std::array<std::int32_t, 128> ascii_upper = make_ascii_upper();
+
+// True when the locale upper-cases ASCII as the C locale does (not Turkish,
+// where toupper('i') is not 'I'): then the vector paths may do it.
+inline bool ascii_like_c(const std::int32_t* upper) {
+    return std::memcmp(upper, ascii_upper.data(), sizeof ascii_upper) == 0;
+}
+
+// tirar_acento of one ISO 8859-1 character.
+inline unsigned char fold_latin1(unsigned char b, const std::int32_t* upper) {
+    return static_cast<unsigned char>(upper[plain_of[b]]);
+}
+
+#if defined(__SSE2__)
+
+inline __m128i splat(int byte) { return _mm_set1_epi8(static_cast<char>(byte)); }
+
+// Signed byte compares keep the order of 0x80..0xFF among themselves, and
+// those bytes all compare below the ASCII ones.
+inline __m128i between(__m128i v, int low, int high) {
+    return _mm_and_si128(_mm_cmpgt_epi8(v, splat(low - 1)), _mm_cmpgt_epi8(splat(high + 1), v));
+}
+
+// a-z to A-Z in sixteen bytes, every other byte as it is.
+inline __m128i upper_ascii(__m128i v) {
+    return _mm_sub_epi8(v, _mm_and_si128(between(v, 'a', 'z'), splat(0x20)));
+}
+
+#endif  // __SSE2__
+
+}  // namespace ptbr_udf::detail

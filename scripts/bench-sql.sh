@@ -64,6 +64,17 @@ SQL
   echo "commit;"
 } >"$work/udr.sql"
 echo "input '$PWD/build/sql/install_iso8859_1.sql';" >"$work/udf.sql"
+# The UDR edition's UTF8 declarations, on a UTF8 database.
+utf8_length=$(awk -F= '/^PTBR_UDR_UTF8_TEXT_LENGTH:/ {print $2}' build/CMakeCache.txt)
+{
+  echo "input '$PWD/build/sql/install_udr_utf8.sql';"
+  t="VARCHAR($utf8_length) CHARACTER SET UTF8"
+  cat <<SQL
+create function eco_texto (texto $t) returns $t external name 'ptbr_udr_floor!eco_texto' engine udr;
+create function eco_mid (texto $t, inicio integer, fim integer) returns $t external name 'ptbr_udr_floor!eco_mid' engine udr;
+commit;
+SQL
+} >"$work/utf8.sql"
 
 r24="nome"
 for pair in á:a é:e í:i ó:o ú:u â:a ê:e ô:o ã:a õ:o à:a ç:c Á:A É:E Í:I Ó:O Ú:U Â:A Ê:E Ô:O Ã:A Õ:O À:A Ç:C; do
@@ -101,16 +112,28 @@ queries=(
   "formatar_valor udr|udr|scan numbers (udr db)|floor factor|sum(formatar_valor(valor, 100))"
   "trunc(x, 2)|udf|scan numbers|-|sum(trunc(valor, 2))"
 )
+queries+=(
+  "scan (utf8 db)|utf8||-|sum(char_length(nome))"
+  "floor text utf8|utf8|scan (utf8 db)|-|sum(char_length(eco_texto(nome)))"
+  "floor mid utf8|utf8|scan (utf8 db)|-|sum(char_length(eco_mid(nome, 2, 10)))"
+  "str udr utf8|utf8|scan (utf8 db)|floor text utf8|sum(char_length(str(nome)))"
+  "tirar_acento udr utf8|utf8|scan (utf8 db)|floor text utf8|sum(char_length(tirar_acento(nome)))"
+  "trim_all udr utf8|utf8|scan (utf8 db)|floor text utf8|sum(char_length(trim_all(nome)))"
+  "mid udr utf8|utf8|scan (utf8 db)|floor mid utf8|sum(char_length(mid(nome, 2, 10)))"
+  "lower_case udr utf8|utf8|scan (utf8 db)|floor text utf8|sum(char_length(lower_case(nome)))"
+)
 for l in $lengths; do
   queries+=("floor @$l|udr|scan (udr db)|-|sum(char_length(eco_$l(nome)))")
   queries+=("tirar_acento udr @$l|udr|scan (udr db)|floor @$l|sum(char_length(tirar_acento_$l(nome)))")
 done
 
 for name in "${names_of_hosts[@]}"; do
-  for db in udf udr; do
-    echo "$name: creating $rows rows ($db edition)..."
+  for db in udf udr utf8; do
+    echo "$name: creating $rows rows ($db)..."
+    charset=ISO8859_1
+    [ "$db" != utf8 ] || charset=UTF8
     cat >"$work/create.$name.$db.sql" <<SQL
-create database '$work/$name.$db.fdb' page_size 8192 default character set ISO8859_1;
+create database '$work/$name.$db.fdb' page_size 8192 default character set $charset;
 input '$work/$db.sql';
 create table pessoa (id integer not null, nome varchar(40), valor double precision);
 commit;
@@ -157,7 +180,8 @@ for ((round = 1; round <= rounds; round++)); do
   done
 done
 
-echo "rows: $rows, rounds: $rounds (best of each), UDR texts VARCHAR($udr_length), nproc: $(nproc)"
+echo "rows: $rows, rounds: $rounds (best of each), UDR texts VARCHAR($udr_length) ISO8859_1" \
+     "and VARCHAR($utf8_length) UTF8 (a UTF8 database), nproc: $(nproc)"
 list=$(for name in "${names_of_hosts[@]}"; do
   for k in "${!queries[@]}"; do
     IFS='|' read -r label db base floor _ <<<"${queries[$k]}"
@@ -193,6 +217,16 @@ BEGIN {
     printf "\n"
   }
   printf "\ntargets\n"
+  for (h = 1; h <= nh; h++) {
+    worst = 0
+    for (q = 1; q <= nq; q++) {
+      label = query[q]
+      if (floor[label] == "-" || label ~ /@/) continue
+      r = net[host[h], label] / net[host[h], floor[label]]
+      if (r > worst) { worst = r; which = label }
+    }
+    printf "%s: the highest UDR net cost over its floor is %.2f x (%s)\n", host[h], worst, which
+  }
   for (h = 1; h <= nh; h++) {
     u = net[host[h], "tirar_acento udr"]
     printf "%s: tirar_acento udr is %.1f x faster than the udf and %.1f x faster than upper+24 replace\n",

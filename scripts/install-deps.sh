@@ -4,7 +4,8 @@
 #   build   the module alone: a compiler, CMake, ib_util.h and libib_util.so
 #   engine  the build group and Firebird's embedded engine with isql (the demo)
 #   test    the engine group and what the tests and benchmarks run
-#           (GoogleTest, Google Benchmark, localedef)
+#           (GoogleTest, Google Benchmark, localedef, dpkg-dev and lintian for
+#           the Debian package)
 # Extra package names may follow the group.
 #
 #   scripts/install-deps.sh build|engine|test [package...]
@@ -13,7 +14,7 @@ group=${1:-}
 shift || true
 build=(cmake make g++ binutils firebird-dev libib-util libboost-dev)
 engine=("${build[@]}" firebird3.0-server-core firebird3.0-utils)
-test=("${engine[@]}" libgtest-dev libbenchmark-dev locales)
+test=("${engine[@]}" libgtest-dev libbenchmark-dev locales dpkg-dev lintian)
 case "$group" in
   build) packages=("${build[@]}" "$@") ;;
   engine) packages=("${engine[@]}" "$@") ;;

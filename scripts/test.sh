@@ -2,6 +2,7 @@
 # Every test: installs what is missing, builds, and runs
 #   1. the CTest suite: unit tests, SQL in the embedded engine of every host,
 #      fuzz corpus replay;
+#      then the Debian package, unpacked and loaded by the engine;
 #   2. the same tests (but SQL) under ASan+UBSan, and the thread test under TSan;
 #   3. the unit and thread tests cross-built for arm64 and run under qemu;
 #   4. a bounded slice of each fuzzer (PTBR_FUZZ_SECONDS per target, 20 by default);
@@ -17,6 +18,7 @@ scripts/install-deps.sh test clang libclang-rt-14-dev
 mapfile -t hosts < <(scripts/firebird-host.sh --hosts)
 scripts/build.sh -DPTBR_UDF_TESTS=ON -DPTBR_UDF_BENCH=ON "-DPTBR_FIREBIRD_HOSTS=$(IFS=';'; echo "${hosts[*]}")"
 ctest --test-dir build --output-on-failure -j"$(nproc)"
+tests/package/check_deb.sh build
 scripts/sanitizers.sh
 scripts/test-arm64.sh
 scripts/fuzz.sh --seconds "${PTBR_FUZZ_SECONDS:-20}"

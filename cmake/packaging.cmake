@@ -1,0 +1,71 @@
+# Where the modules go, and the Debian package that carries them.
+#
+#   cmake --install build        the UDF module into Firebird's UDF directory,
+#                                the UDR module into the plugins/udr beside it,
+#                                the SQL scripts and the docs under share/
+#   cd build && cpack -G DEB     the same as a Debian package
+#
+# An /opt/firebird tree: -DPTBR_FIREBIRD_UDF_DIR=/opt/firebird/UDF
+# -DPTBR_FIREBIRD_UDR_DIR=/opt/firebird/plugins/udr.
+include(GNUInstallDirs)
+
+find_program(FB_CONFIG fb_config)
+set(udf_dir_default /usr/lib/x86_64-linux-gnu/firebird/3.0/UDF)
+if(FB_CONFIG)
+  execute_process(COMMAND ${FB_CONFIG} --udfdir OUTPUT_VARIABLE udf_dir_default
+    OUTPUT_STRIP_TRAILING_WHITESPACE)
+endif()
+set(PTBR_FIREBIRD_UDF_DIR ${udf_dir_default} CACHE PATH "Firebird's UDF directory")
+get_filename_component(firebird_root ${PTBR_FIREBIRD_UDF_DIR} DIRECTORY)
+set(PTBR_FIREBIRD_UDR_DIR ${firebird_root}/plugins/udr CACHE PATH
+  "The plugins/udr directory of the same Firebird root")
+
+set(PTBR_PACKAGE_NAME ptbr-udf)
+set(CMAKE_INSTALL_DOCDIR ${CMAKE_INSTALL_DATAROOTDIR}/doc/${PTBR_PACKAGE_NAME})
+set(PTBR_SQL_INSTALL_DIR ${CMAKE_INSTALL_DATADIR}/${PTBR_PACKAGE_NAME}/sql)
+
+install(TARGETS ptbr_udf LIBRARY DESTINATION ${PTBR_FIREBIRD_UDF_DIR})
+if(PTBR_UDR)
+  install(TARGETS ptbr_udr LIBRARY DESTINATION ${PTBR_FIREBIRD_UDR_DIR})
+endif()
+install(DIRECTORY ${CMAKE_BINARY_DIR}/sql/ DESTINATION ${PTBR_SQL_INSTALL_DIR}
+  FILES_MATCHING PATTERN "*.sql" PATTERN "CMakeFiles" EXCLUDE)
+install(FILES ${PROJECT_SOURCE_DIR}/sql/demo.sql DESTINATION ${PTBR_SQL_INSTALL_DIR})
+install(FILES ${PROJECT_SOURCE_DIR}/README.md ${PROJECT_SOURCE_DIR}/docs/guia-pt_BR.md
+  DESTINATION ${CMAKE_INSTALL_DOCDIR})
+# Debian keeps the licence as copyright and a changelog in its own format,
+# compressed; the project's own changelog goes beside them.
+install(FILES ${PROJECT_SOURCE_DIR}/LICENSE DESTINATION ${CMAKE_INSTALL_DOCDIR} RENAME copyright)
+install(FILES ${PROJECT_SOURCE_DIR}/CHANGELOG.md DESTINATION ${CMAKE_INSTALL_DOCDIR})
+set(CPACK_PACKAGE_CONTACT "ptbr_udf developers <ptbr-udf@users.noreply.github.com>")
+configure_file(${CMAKE_CURRENT_LIST_DIR}/changelog.Debian.in ${CMAKE_BINARY_DIR}/changelog @ONLY)
+find_program(GZIP gzip REQUIRED)
+add_custom_command(OUTPUT ${CMAKE_BINARY_DIR}/changelog.gz
+  COMMAND ${GZIP} -9 -n -f -k ${CMAKE_BINARY_DIR}/changelog
+  DEPENDS ${CMAKE_BINARY_DIR}/changelog)
+add_custom_target(ptbr_changelog ALL DEPENDS ${CMAKE_BINARY_DIR}/changelog.gz)
+install(FILES ${CMAKE_BINARY_DIR}/changelog.gz DESTINATION ${CMAKE_INSTALL_DOCDIR})
+
+set(CPACK_PACKAGE_NAME ${PTBR_PACKAGE_NAME})
+set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
+set(CPACK_PACKAGE_VENDOR "ptbr_udf")
+set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
+set(CPACK_PACKAGE_DESCRIPTION_SUMMARY
+  "Portuguese text and number functions for Firebird (UDF and UDR)")
+set(CPACK_DEBIAN_PACKAGE_DESCRIPTION "Seven SQL functions for Portuguese-language data in Firebird databases:
+tirar_acento (upper case without Portuguese accents), trim_all, str, mid,
+lower_case, val and formatar_valor (cut to whole cents, never rounded).
+
+Two editions over the same code: a legacy UDF module for Firebird's UDF
+directory (needs UdfAccess = Restrict UDF in firebird.conf) and a UDR module
+for plugins/udr (needs no setting). The SQL scripts that declare them, and a
+guide in Portuguese, are in /usr/share/ptbr-udf and /usr/share/doc/ptbr-udf.
+The package never changes firebird.conf.")
+set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
+set(CPACK_DEBIAN_PACKAGE_SECTION database)
+set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
+set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "firebird3.0-server | firebird3.0-server-core")
+set(CPACK_DEBIAN_PACKAGE_HOMEPAGE "https://github.com/ptbr-udf/ptbr_udf")
+set(CPACK_STRIP_FILES ON)
+include(CPack)

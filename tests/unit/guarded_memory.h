@@ -35,8 +35,9 @@ public:
     char* data() { return data_; }
     std::size_t size() const { return size_; }
 
+    // An empty block has no page of its own (qemu-user refuses a zero length).
     void make_read_only() {
-        if (mprotect(base_, usable_, PROT_READ) != 0)
+        if (usable_ != 0 && mprotect(base_, usable_, PROT_READ) != 0)
             throw std::runtime_error("mprotect failed");
     }
 

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <ctype.h>
+#include <locale.h>
 
 #include <array>
 #include <cstdint>
@@ -29,10 +30,67 @@ constexpr std::array<unsigned char, 256> make_plain_of() {
 
 inline constexpr std::array<unsigned char, 256> plain_of = make_plain_of();
 
+#if defined(__GLIBC__)
+
 // glibc's toupper(c) is a lookup in this table, which belongs to the thread's
 // current locale; reading it once per call gives the same bytes as calling
 // toupper on each one, without a call per byte.
 inline const std::int32_t* locale_upper() { return *__ctype_toupper_loc(); }
+
+#else
+
+// Other C libraries keep their table to themselves, so it is rebuilt from
+// toupper itself: the same bytes as a call per byte, in the locale current at
+// the time of the call.
+inline void fill_upper(std::int32_t* upper) {
+    for (int b = 0; b < 256; ++b) upper[b] = toupper(b);
+}
+
+#if defined(_WIN32) && !defined(_UCRT)
+
+}  // namespace ptbr_udf::detail
+
+// msvcrt builds its toupper table from the LC_CTYPE locale's identifier and
+// its code page alone: equal values mean an equal table. Every msvcrt.dll
+// exports both, though its headers declare only ___lc_codepage_func.
+extern "C" __declspec(dllimport) unsigned long* __cdecl ___lc_handle_func(void);
+
+namespace ptbr_udf::detail {
+
+// The table of the last locale this thread folded in, rebuilt only when the
+// locale has changed since. Plain data, so that the thread needs no clean-up.
+struct UpperCache {
+    bool filled;
+    unsigned long ctype_locale;
+    unsigned int code_page;
+    std::int32_t upper[256];
+};
+
+inline const std::int32_t* locale_upper() {
+    static thread_local UpperCache cache;
+    const unsigned long ctype_locale = ___lc_handle_func()[LC_CTYPE];
+    const unsigned int code_page = ___lc_codepage_func();
+    if (!cache.filled || cache.ctype_locale != ctype_locale || cache.code_page != code_page) {
+        fill_upper(cache.upper);
+        cache.ctype_locale = ctype_locale;
+        cache.code_page = code_page;
+        cache.filled = true;
+    }
+    return cache.upper;
+}
+
+#else
+
+// Nothing tells when another runtime's locale has changed: one table per call,
+// which each kernel keeps for the length of its call only.
+inline const std::int32_t* locale_upper() {
+    static thread_local std::int32_t upper[256];
+    fill_upper(upper);
+    return upper;
+}
+
+#endif
+#endif  // __GLIBC__
 
 // toupper on 0..127 as the C locale has it, which nearly every locale keeps.
 constexpr std::array<std::int32_t, 128> make_ascii_upper() {

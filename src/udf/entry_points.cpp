@@ -34,7 +34,10 @@ namespace {
 using ptbr_udf::Truncation;
 
 // The engine frees a FREE_IT result with ib_util's own free, so every text
-// result must come from ib_util_malloc, lower_case's included.
+// result must come from ib_util_malloc, lower_case's included. Its size is a
+// long, 32 bits on Windows: every block asked for is a text's length plus one
+// or the 14 bytes of incorrect_positions, and the declarations give texts of
+// at most 32 767 bytes (CSTRING(32767)), so every size fits.
 char* result_block(std::size_t size) {
     return static_cast<char*>(ib_util_malloc(static_cast<long>(size)));
 }

@@ -3,8 +3,12 @@
 // optionally made read-only (a write faults).
 #pragma once
 
+#if defined(_WIN32)
+#include <windows.h>
+#else
 #include <sys/mman.h>
 #include <unistd.h>
+#endif
 
 #include <cstddef>
 #include <cstring>
@@ -16,32 +20,62 @@ namespace ptbr_test {
 class GuardedBytes {
 public:
     explicit GuardedBytes(std::size_t size) : size_(size) {
-        const std::size_t page = static_cast<std::size_t>(sysconf(_SC_PAGESIZE));
+        const std::size_t page = page_size();
         const std::size_t usable = (size + page - 1) / page * page;
         mapped_ = usable + page;
-        void* base = mmap(nullptr, mapped_, PROT_READ | PROT_WRITE,
-                          MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
-        if (base == MAP_FAILED) throw std::runtime_error("mmap failed");
-        base_ = static_cast<char*>(base);
-        if (mprotect(base_ + usable, page, PROT_NONE) != 0)
-            throw std::runtime_error("mprotect failed");
+        base_ = static_cast<char*>(map(mapped_));
+        protect(base_ + usable, page, no_access);
         data_ = base_ + usable - size;
         usable_ = usable;
     }
     GuardedBytes(const GuardedBytes&) = delete;
     GuardedBytes& operator=(const GuardedBytes&) = delete;
-    ~GuardedBytes() { munmap(base_, mapped_); }
+    ~GuardedBytes() { unmap(base_, mapped_); }
 
     char* data() { return data_; }
     std::size_t size() const { return size_; }
 
-    // An empty block has no page of its own (qemu-user refuses a zero length).
+    // An empty text has no page of its own: nothing to protect (and
+    // qemu-user refuses a zero-length mprotect).
     void make_read_only() {
-        if (usable_ != 0 && mprotect(base_, usable_, PROT_READ) != 0)
-            throw std::runtime_error("mprotect failed");
+        if (usable_ != 0) protect(base_, usable_, read_only);
     }
 
 private:
+#if defined(_WIN32)
+    static constexpr DWORD no_access = PAGE_NOACCESS;
+    static constexpr DWORD read_only = PAGE_READONLY;
+    static std::size_t page_size() {
+        SYSTEM_INFO info;
+        GetSystemInfo(&info);
+        return info.dwPageSize;
+    }
+    static void* map(std::size_t bytes) {
+        void* base = VirtualAlloc(nullptr, bytes, MEM_RESERVE | MEM_COMMIT, PAGE_READWRITE);
+        if (base == nullptr) throw std::runtime_error("VirtualAlloc failed");
+        return base;
+    }
+    static void protect(char* at, std::size_t bytes, DWORD access) {
+        DWORD before;
+        if (!VirtualProtect(at, bytes, access, &before))
+            throw std::runtime_error("VirtualProtect failed");
+    }
+    static void unmap(char* base, std::size_t) { VirtualFree(base, 0, MEM_RELEASE); }
+#else
+    static constexpr int no_access = PROT_NONE;
+    static constexpr int read_only = PROT_READ;
+    static std::size_t page_size() { return static_cast<std::size_t>(sysconf(_SC_PAGESIZE)); }
+    static void* map(std::size_t bytes) {
+        void* base = mmap(nullptr, bytes, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+        if (base == MAP_FAILED) throw std::runtime_error("mmap failed");
+        return base;
+    }
+    static void protect(char* at, std::size_t bytes, int access) {
+        if (mprotect(at, bytes, access) != 0) throw std::runtime_error("mprotect failed");
+    }
+    static void unmap(char* base, std::size_t bytes) { munmap(base, bytes); }
+#endif
+
     std::size_t size_;
     std::size_t mapped_ = 0;
     std::size_t usable_ = 0;

@@ -40,3 +40,14 @@ void ResultAllocator::reset() {
 extern "C" __attribute__((visibility("default"))) void* ib_util_malloc(long size) {
     return ptbr_test::ResultAllocator::instance().allocate(size);
 }
+
+#if defined(_WIN32)
+// On Windows the module takes ib_util_malloc from ib_util.dll, not from the
+// program: the tests' own ib_util.dll (cross/ib_util_forwarding.cpp) sends
+// each call on to the function above once it is set, before any test runs.
+extern "C" __declspec(dllimport) void set_allocator(void* (*allocate)(long));
+
+namespace {
+[[maybe_unused]] const bool allocator_set = (set_allocator(ib_util_malloc), true);
+}  // namespace
+#endif

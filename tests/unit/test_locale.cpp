@@ -1,10 +1,11 @@
 // tirar_acento upper-cases through the C library's toupper under the process's
 // current locale: in the C locale only a-z change; in an ISO 8859-1 locale the
 // accented letters outside the accent table are upper-cased too, accent kept.
-// The ISO 8859-1 locale is built by the test set-up (localedef) into the
-// build tree, which the C library searches when LOCPATH names it.
+// The locales are named in test_locales.h (on Linux the test set-up builds
+// them with localedef; on Windows they are the C runtime's own).
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <clocale>
 #include <cstdlib>
 #include <random>
@@ -13,12 +14,10 @@
 #include "call.h"
 #include "naive_reference.h"
 #include "result_allocator.h"
+#include "test_locales.h"
 
 namespace ptbr_test {
 namespace {
-
-constexpr const char* latin1_locale = "pt_BR.ISO-8859-1";
-constexpr const char* turkish_locale = "tr_TR.ISO-8859-9";
 
 class UnderLocale : public ::testing::Test {
 protected:
@@ -27,10 +26,8 @@ protected:
         ResultAllocator::instance().reset();
     }
     static void use(const char* locale) {
-        setenv("LOCPATH", PTBR_TEST_LOCPATH, 1);
-        ASSERT_NE(std::setlocale(LC_CTYPE, locale), nullptr)
-            << locale << " is not in " PTBR_TEST_LOCPATH "; ctest builds it there "
-            << "first (test build_latin1_locale)";
+        ASSERT_NE(set_ctype_locale(locale), nullptr)
+            << locale << " is not in " << test_locale_origin;
     }
     static Text fold(const std::string& text) {
         return call(UdfModule::get().tirar_acento, text);
@@ -54,6 +51,13 @@ TEST_F(UnderLocale, Latin1LocaleUpperCasesLettersOutsideTheTable) {
 // letter of an accented one (í is 0xED, whose plain letter is i).
 TEST_F(UnderLocale, TurkishLocaleUpperCasesIToDottedCapital) {
     use(turkish_locale);
+#if defined(_WIN32)
+    // The Windows C runtimes build toupper's table without linguistic casing,
+    // so no locale of theirs sends i anywhere but I; EveryByteMatchesTheReference
+    // still folds in this one.
+    if (toupper('i') == 'I')
+        GTEST_SKIP() << "toupper('i') is 'I' in this C runtime's " << turkish_locale;
+#endif
     EXPECT_EQ(fold("istanbul, izmir e S\xE3o Paulo: \xED"), "\xDDSTANBUL, \xDDZM\xDDR E SAO PAULO: \xDD");
 }
 

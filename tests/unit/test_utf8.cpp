@@ -14,6 +14,7 @@
 #include "call.h"
 #include "guarded_memory.h"
 #include "naive_reference.h"
+#include "test_locales.h"
 #include "text_kernels.h"
 
 namespace ptbr_test {
@@ -63,10 +64,9 @@ class Utf8Kernels : public ::testing::Test {
 protected:
     void TearDown() override { std::setlocale(LC_CTYPE, "C"); }
     static void use(const char* locale) {
-        setenv("LOCPATH", PTBR_TEST_LOCPATH, 1);
-        ASSERT_NE(std::setlocale(LC_CTYPE, locale), nullptr) << locale;
+        ASSERT_NE(set_ctype_locale(locale), nullptr) << locale;
     }
-    static constexpr const char* locales[] = {"C", "pt_BR.ISO-8859-1", "tr_TR.ISO-8859-9"};
+    static constexpr const char* locales[] = {"C", latin1_locale, turkish_locale};
 };
 
 TEST_F(Utf8Kernels, FoldsPortugueseAndKeepsEverythingElse) {
@@ -92,7 +92,7 @@ TEST_F(Utf8Kernels, FoldsPortugueseAndKeepsEverythingElse) {
     for (const auto& c : cases) {
         use("C");
         EXPECT_EQ(fold_utf8(c.text), c.c_locale) << c.id;
-        use("pt_BR.ISO-8859-1");
+        use(latin1_locale);
         EXPECT_EQ(fold_utf8(c.text), c.latin1_locale) << c.id;
     }
 }

@@ -1,6 +1,10 @@
 #include "udf_module.h"
 
+#if defined(_WIN32)
+#include <windows.h>
+#else
 #include <dlfcn.h>
+#endif
 
 #include <cstdio>
 #include <cstdlib>
@@ -8,20 +12,50 @@
 namespace ptbr_test {
 namespace {
 
+#if defined(_WIN32)
+
+// As a Windows server loads a UDF module: LoadLibrary, then GetProcAddress
+// by the undecorated name.
+using Handle = HMODULE;
+
+Handle open_module(const char* path) { return LoadLibraryA(path); }
+
+void* find_entry_point(Handle handle, const char* name) {
+    return reinterpret_cast<void*>(GetProcAddress(handle, name));
+}
+
+const char* last_error() {
+    static char message[32];
+    std::snprintf(message, sizeof message, "error %lu", GetLastError());
+    return message;
+}
+
+#else
+
+using Handle = void*;
+
+Handle open_module(const char* path) { return dlopen(path, RTLD_NOW | RTLD_LOCAL); }
+
+void* find_entry_point(Handle handle, const char* name) { return dlsym(handle, name); }
+
+const char* last_error() { return dlerror(); }
+
+#endif
+
 template <typename Function>
-void resolve(void* handle, const char* name, Function& function) {
-    void* symbol = dlsym(handle, name);
+void resolve(Handle handle, const char* name, Function& function) {
+    void* symbol = find_entry_point(handle, name);
     if (symbol == nullptr) {
-        std::fprintf(stderr, "entry point %s not found: %s\n", name, dlerror());
+        std::fprintf(stderr, "entry point %s not found: %s\n", name, last_error());
         std::abort();
     }
     function = reinterpret_cast<Function>(symbol);
 }
 
 UdfModule load() {
-    void* handle = dlopen(PTBR_UDF_MODULE_PATH, RTLD_NOW | RTLD_LOCAL);
+    Handle handle = open_module(PTBR_UDF_MODULE_PATH);
     if (handle == nullptr) {
-        std::fprintf(stderr, "cannot load %s: %s\n", PTBR_UDF_MODULE_PATH, dlerror());
+        std::fprintf(stderr, "cannot load %s: %s\n", PTBR_UDF_MODULE_PATH, last_error());
         std::abort();
     }
     UdfModule m;

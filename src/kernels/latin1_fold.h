@@ -30,6 +30,19 @@ constexpr std::array<unsigned char, 256> make_plain_of() {
 
 inline constexpr std::array<unsigned char, 256> plain_of = make_plain_of();
 
+// toupper on 0..127 as the C locale has it, which nearly every locale keeps.
+constexpr std::array<std::int32_t, 128> make_ascii_upper() {
+    std::array<std::int32_t, 128> upper{};
+    for (int b = 0; b < 128; ++b) upper[b] = b >= 'a' && b <= 'z' ? b - 0x20 : b;
+    return upper;
+}
+
+inline constexpr std::array<std::int32_t, 128> ascii_upper = make_ascii_upper();
+
+inline bool same_as_c_ascii(const std::int32_t* upper) {
+    return std::memcmp(upper, ascii_upper.data(), sizeof ascii_upper) == 0;
+}
+
 #if defined(__GLIBC__)
 
 // glibc's toupper(c) is a lookup in this table, which belongs to the thread's
@@ -37,13 +50,33 @@ inline constexpr std::array<unsigned char, 256> plain_of = make_plain_of();
 // toupper on each one, without a call per byte.
 inline const std::int32_t* locale_upper() { return *__ctype_toupper_loc(); }
 
+// True when the locale upper-cases ASCII as the C locale does (not Turkish,
+// where toupper('i') is not 'I'): then the vector paths may do it.
+inline bool ascii_like_c(const std::int32_t* upper) { return same_as_c_ascii(upper); }
+
 #else
 
-// Other C libraries keep their table to themselves, so it is rebuilt from
-// toupper itself: the same bytes as a call per byte, in the locale current at
-// the time of the call.
-inline void fill_upper(std::int32_t* upper) {
-    for (int b = 0; b < 256; ++b) upper[b] = toupper(b);
+// Other C libraries keep their table to themselves, so the thread rebuilds it
+// from toupper itself: the same bytes as a call per byte, in the locale
+// current at the time of the call. Plain data, so that the thread needs no
+// clean-up; ascii_like_c is worked out once per table.
+struct UpperTable {
+    std::int32_t upper[256];
+    bool ascii_like_c;
+    bool filled;
+    unsigned long ctype_locale;
+    unsigned int code_page;
+};
+
+inline UpperTable& thread_upper_table() {
+    static thread_local UpperTable table;
+    return table;
+}
+
+inline void fill_upper(UpperTable& table) {
+    for (int b = 0; b < 256; ++b) table.upper[b] = toupper(b);
+    table.ascii_like_c = same_as_c_ascii(table.upper);
+    table.filled = true;
 }
 
 #if defined(_WIN32) && !defined(_UCRT)
@@ -57,26 +90,17 @@ extern "C" __declspec(dllimport) unsigned long* __cdecl ___lc_handle_func(void);
 
 namespace ptbr_udf::detail {
 
-// The table of the last locale this thread folded in, rebuilt only when the
-// locale has changed since. Plain data, so that the thread needs no clean-up.
-struct UpperCache {
-    bool filled;
-    unsigned long ctype_locale;
-    unsigned int code_page;
-    std::int32_t upper[256];
-};
-
+// Rebuilt only when the thread's locale has changed since the last call.
 inline const std::int32_t* locale_upper() {
-    static thread_local UpperCache cache;
+    UpperTable& table = thread_upper_table();
     const unsigned long ctype_locale = ___lc_handle_func()[LC_CTYPE];
     const unsigned int code_page = ___lc_codepage_func();
-    if (!cache.filled || cache.ctype_locale != ctype_locale || cache.code_page != code_page) {
-        fill_upper(cache.upper);
-        cache.ctype_locale = ctype_locale;
-        cache.code_page = code_page;
-        cache.filled = true;
+    if (!table.filled || table.ctype_locale != ctype_locale || table.code_page != code_page) {
+        fill_upper(table);
+        table.ctype_locale = ctype_locale;
+        table.code_page = code_page;
     }
-    return cache.upper;
+    return table.upper;
 }
 
 #else
@@ -84,28 +108,22 @@ inline const std::int32_t* locale_upper() {
 // Nothing tells when another runtime's locale has changed: one table per call,
 // which each kernel keeps for the length of its call only.
 inline const std::int32_t* locale_upper() {
-    static thread_local std::int32_t upper[256];
-    fill_upper(upper);
-    return upper;
+    UpperTable& table = thread_upper_table();
+    fill_upper(table);
+    return table.upper;
 }
 
 #endif
-#endif  // __GLIBC__
-
-// toupper on 0..127 as the C locale has it, which nearly every locale keeps.
-constexpr std::array<std::int32_t, 128> make_ascii_upper() {
-    std::array<std::int32_t, 128> upper{};
-    for (int b = 0; b < 128; ++b) upper[b] = b >= 'a' && b <= 'z' ? b - 0x20 : b;
-    return upper;
-}
-
-inline constexpr std::array<std::int32_t, 128> ascii_upper = make_ascii_upper();
 
 // True when the locale upper-cases ASCII as the C locale does (not Turkish,
-// where toupper('i') is not 'I'): then the vector paths may do it.
+// where toupper('i') is not 'I'): then the vector paths may do it. The
+// thread's own table already knows.
 inline bool ascii_like_c(const std::int32_t* upper) {
-    return std::memcmp(upper, ascii_upper.data(), sizeof ascii_upper) == 0;
+    const UpperTable& table = thread_upper_table();
+    return upper == table.upper ? table.ascii_like_c : same_as_c_ascii(upper);
 }
+
+#endif  // __GLIBC__
 
 // tirar_acento of one ISO 8859-1 character.
 inline unsigned char fold_latin1(unsigned char b, const std::int32_t* upper) {

@@ -5,6 +5,10 @@
 // them with localedef; on Windows they are the C runtime's own).
 #include <gtest/gtest.h>
 
+#if defined(_WIN32)
+#include <windows.h>
+#endif
+
 #include <cctype>
 #include <clocale>
 #include <cstdlib>
@@ -79,6 +83,27 @@ TEST_F(UnderLocale, EveryByteMatchesTheReference) {
         ResultAllocator::instance().reset();
     }
 }
+
+#if defined(_WIN32)
+// A Windows server carries a C runtime of its own (Firebird 3 msvcr100.dll,
+// 4 and 5 the Universal CRT), whose setlocale does not reach the msvcrt.dll
+// the module upper-cases with: the module keeps the C locale's results, which
+// is what keeps an expression index on tirar_acento valid there.
+TEST_F(UnderLocale, AServerRuntimesLocaleDoesNotReachTheModule) {
+    use("C");
+    for (const char* runtime : {"msvcr100.dll", "ucrtbase.dll"}) {
+        HMODULE crt = LoadLibraryA(runtime);
+        ASSERT_NE(crt, nullptr) << runtime;
+        using SetLocale = char*(__cdecl*)(int, const char*);
+        const auto set = reinterpret_cast<SetLocale>(GetProcAddress(crt, "setlocale"));
+        ASSERT_NE(set, nullptr) << runtime;
+        ASSERT_NE(set(LC_CTYPE, latin1_locale), nullptr) << runtime << " " << latin1_locale;
+        EXPECT_EQ(fold("\xFC\xF1\xE8 \xE3o"), "\xFC\xF1\xE8 AO") << runtime;
+        set(LC_CTYPE, "C");
+        FreeLibrary(crt);
+    }
+}
+#endif
 
 }  // namespace
 }  // namespace ptbr_test

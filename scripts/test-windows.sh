@@ -3,6 +3,7 @@
 # mingw-w64 into build-windows/ from the same sources as the Linux modules,
 # then their unit tests and export and import checks run by CTest under Wine,
 # in a Wine prefix inside build-windows/. Installs what is missing.
+# Then the ZIP for Windows administrators into build-windows/package/.
 # The SQL tests, the threads test and the fuzzers stay on the Linux build.
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -12,3 +13,6 @@ cmake -S . -B build-windows -DCMAKE_TOOLCHAIN_FILE="$PWD/cross/x86_64-w64-mingw3
   -DPTBR_TEST_PREFIX=windows. >/dev/null
 cmake --build build-windows -j"$(nproc)"
 ctest --test-dir build-windows --output-on-failure -j"$(nproc)"
+# The ZIP for Windows administrators (windows/LEIA-ME.txt says what goes where).
+cpack -G ZIP --config build-windows/CPackConfig.cmake -B "$PWD/build-windows/package" >/dev/null
+ls build-windows/package/*.zip

@@ -10,8 +10,19 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 
 namespace ptbr_udf {
+
+// The length of a NUL-terminated text, as strlen gives it: the one kernel that
+// looks for the end itself. glibc's strlen is vectorised and serves as it is;
+// other C libraries' may go a word or a byte at a time (Wine's msvcrt goes
+// byte by byte), so there the text is scanned sixteen bytes at a time.
+#if defined(__GLIBC__) || !defined(__SSE2__)
+inline std::size_t text_length(const char* text) { return std::strlen(text); }
+#else
+std::size_t text_length(const char* text);
+#endif
 
 // The Portuguese accented letters of ISO 8859-1 and the plain letter that
 // stands for each; entry i of one goes with entry i of the other.

@@ -46,7 +46,7 @@ char* result_block(std::size_t size) {
 template <std::size_t (*kernel)(const char*, std::size_t, char*)>
 char* same_length_result(const char* text) {
     if (text == nullptr) return nullptr;
-    const std::size_t n = std::strlen(text);
+    const std::size_t n = ptbr_udf::text_length(text);
     char* block = result_block(n + 1);
     if (block == nullptr) return nullptr;
     block[kernel(text, n, block)] = '\0';
@@ -58,7 +58,7 @@ constexpr char incorrect_positions[] = "incorrect !!!";
 }  // namespace
 
 extern "C" char* str(const char* text) {
-    const std::size_t n = text == nullptr ? 0 : std::strlen(text);
+    const std::size_t n = text == nullptr ? 0 : ptbr_udf::text_length(text);
     char* block = result_block(n + 1);
     if (block == nullptr) return nullptr;
     if (n != 0) std::memcpy(block, text, n);
@@ -72,7 +72,7 @@ extern "C" char* tirar_acento(const char* text) {
 
 extern "C" char* trim_all(const char* text) {
     if (text == nullptr) return nullptr;
-    const std::size_t n = std::strlen(text);
+    const std::size_t n = ptbr_udf::text_length(text);
     const std::size_t lead = ptbr_udf::count_leading_spaces(text, n);
     // Sized for what follows the leading spaces; inner runs may leave it longer
     // than the result.
@@ -91,7 +91,7 @@ extern "C" char* mid(const char* text, const std::int16_t* start, const std::int
         std::memcpy(block, incorrect_positions, sizeof incorrect_positions);
         return block;
     }
-    const std::size_t n = std::strlen(text);
+    const std::size_t n = ptbr_udf::text_length(text);
     char* block = result_block(n + 1);
     if (block == nullptr) return nullptr;
     block[ptbr_udf::cut_between(text, n, *start, *end, block)] = '\0';

@@ -1,7 +1,8 @@
 #!/bin/sh
 # The ZIP for Windows administrators, made from the build as they get it:
-# both DLLs in the folders of a Firebird root, stripped, the SQL scripts and
-# LEIA-ME.txt, and nothing meant for builders (the import library).
+# both DLLs in the folders of a Firebird root, stripped, the SQL scripts,
+# LEIA-ME.txt, the guide and the licence, and nothing meant for builders
+# (the import library).
 #   check_windows_zip.sh BUILD_DIR    (CPACK, CMAKE and OBJDUMP name the tools)
 set -eu
 build=$1
@@ -16,7 +17,7 @@ top=$(ls "$work/unpacked")
 echo "$(basename "$1"):"
 (cd "$work/unpacked/$top" && find . -type f | sort | sed 's/^\./  /')
 status=0
-for f in UDF/ptbr_udf.dll plugins/udr/ptbr_udr.dll LEIA-ME.txt sql/demo.sql sql/uninstall.sql \
+for f in UDF/ptbr_udf.dll plugins/udr/ptbr_udr.dll LEIA-ME.txt guia-pt_BR.md LICENSE sql/demo.sql sql/uninstall.sql \
          sql/install_win1252.sql sql/install_iso8859_1.sql sql/install_udr_win1252.sql \
          sql/install_udr_utf8.sql sql/migrate_to_udr_win1252.sql sql/rollback_to_udf_win1252.sql; do
     [ -f "$work/unpacked/$top/$f" ] || { echo "missing: $f"; status=1; }

@@ -4,7 +4,8 @@
 #      fuzz corpus replay;
 #      then the Debian package, unpacked and loaded by the engine;
 #   2. the same tests (but SQL) under ASan+UBSan, and the thread test under TSan;
-#   3. the unit and thread tests cross-built for arm64 and run under qemu;
+#   3. the unit and thread tests cross-built for arm64 and run under qemu, and
+#      the unit tests of the Windows DLLs cross-built and run under Wine;
 #   4. a bounded slice of each fuzzer (PTBR_FUZZ_SECONDS per target, 20 by default);
 #   5. a short load test of both editions against a private Firebird server of
 #      every host on loopback, and that server's lifecycle (busy port, interrupt, kill, a
@@ -21,6 +22,7 @@ ctest --test-dir build --output-on-failure -j"$(nproc)"
 tests/package/check_deb.sh build
 scripts/sanitizers.sh
 scripts/test-arm64.sh
+scripts/test-windows.sh
 scripts/fuzz.sh --seconds "${PTBR_FUZZ_SECONDS:-20}"
 for host in "${hosts[@]}"; do
   for edition in udf udr; do

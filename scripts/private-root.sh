@@ -68,7 +68,17 @@ cp "$system"/plugins/*.conf "$root/plugins/" 2>/dev/null || true
 # Debian's $(dir_plugins) resolves to the system directory whatever FIREBIRD
 # says: the installation's plugins.conf with absolute paths into this root.
 sed "s|\$(dir_plugins)|$root/plugins|g" "$system/plugins.conf" >"$root/plugins.conf"
-cp -L "$system/databases.conf" "$root/databases.conf" 2>/dev/null || : >"$root/databases.conf"
+# The installation's databases.conf with its directory macros gone: hosted
+# under a Turkish locale, Firebird 4 and 5 upper-case $(dir_secDb) into a name
+# they do not know and refuse the whole file. The security database is the
+# root's own (the load test makes it there); the sample database's alias goes.
+: >"$root/databases.conf"
+if [ -f "$system/databases.conf" ]; then
+  while IFS= read -r line || [ -n "$line" ]; do
+    case "$line" in *'$(dir_sampleDb)'*) continue ;; esac
+    printf '%s\n' "${line//'$(dir_secDb)'/$root}"
+  done <"$system/databases.conf" >"$root/databases.conf"
+fi
 
 if [ -n "$udr_dir" ]; then
   cp "$udr_dir"/lib*.so "$root/plugins/udr/"

@@ -69,4 +69,8 @@ std::size_t cut_between_utf8(const char* text, std::size_t n, std::int32_t start
     return stop - first;
 }
 
+std::size_t utf8_prefix(const char* text, std::size_t n, std::size_t k) {
+    return skip_characters(reinterpret_cast<const unsigned char*>(text), n, 0, k);
+}
+
 }  // namespace ptbr_udf

@@ -74,4 +74,13 @@ std::size_t fold_accents_utf8(const char* text, std::size_t n, char* out) {
     return o;
 }
 
+std::size_t fold_accents_utf8_room(const char* text, std::size_t n) {
+    const std::int32_t* upper = detail::locale_upper();
+    const auto* in = reinterpret_cast<const unsigned char*>(text);
+    std::size_t growing = 0;
+    for (std::size_t i = 0; i < n; ++i)
+        growing += in[i] < 0x80 && detail::fold_latin1(in[i], upper) >= 0x80;
+    return n + growing;
+}
+
 }  // namespace ptbr_udf

@@ -64,15 +64,21 @@ std::size_t lower_ascii(const char* text, std::size_t n, char* out);
 // ASCII bytes, and no byte of a longer UTF-8 character is ASCII.
 //
 // fold_accents_utf8 writes at most two bytes for a character of one or two
-// bytes, and a longer one as it is: out needs max(n, 2 x the characters)
-// bytes, never more than 2n. (Only a locale that upper-cases an ASCII letter
-// beyond ASCII, as Turkish makes i 0xDD, lengthens a text; in the others the
-// result is never longer than n.)
+// bytes, and a longer one as it is. Only a locale that upper-cases an ASCII
+// letter beyond ASCII (Turkish makes i 0xDD) lengthens a text, by one byte for
+// each such letter; in the others the result is never longer than n. out
+// needs fold_accents_utf8_room bytes, the worst case in the calling thread's
+// locale, never more than 2n.
 std::size_t fold_accents_utf8(const char* text, std::size_t n, char* out);
+std::size_t fold_accents_utf8_room(const char* text, std::size_t n);
 
 // Characters start..end (1-based, both included), as far as the text reaches.
 // Needs positions_valid(start, end).
 std::size_t cut_between_utf8(const char* text, std::size_t n, std::int32_t start,
                              std::int32_t end, char* out);
+
+// The bytes of the first k characters of a UTF-8 text (n when it has no more
+// than k).
+std::size_t utf8_prefix(const char* text, std::size_t n, std::size_t k);
 
 }  // namespace ptbr_udf

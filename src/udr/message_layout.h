@@ -8,6 +8,8 @@
 #include <cstring>
 #include <string_view>
 
+#include "text_kernels.h"
+
 namespace ptbr_udr {
 
 // The engine's type codes for the fields these routines take (ibase.h).
@@ -39,10 +41,20 @@ inline void set_null(unsigned char* message, const Field& field, bool null) {
     std::memcpy(message + field.null_offset, &flag, sizeof flag);
 }
 
-// A VARCHAR as its bytes; a CHAR as all its bytes, padding included.
+constexpr unsigned utf8_charset = 4;
+constexpr unsigned utf8_bytes_per_character = 4;
+
+// A VARCHAR as its bytes; a CHAR as its declared characters. The engine pads
+// a CHAR with spaces to its length in bytes, which in UTF8 is four per
+// character: CHAR(3) holding 'ção' arrives as 'ção' and seven spaces, of which
+// only the first three characters are the value.
 inline std::string_view text(const unsigned char* message, const Field& field) {
     const auto* at = reinterpret_cast<const char*>(message + field.offset);
-    if (field.type != varying_text) return {at, field.length};
+    if (field.type != varying_text) {
+        if (field.charset != utf8_charset) return {at, field.length};
+        return {at, ptbr_udf::utf8_prefix(at, field.length,
+                                          field.length / utf8_bytes_per_character)};
+    }
     std::uint16_t n;
     std::memcpy(&n, at, sizeof n);
     return {at + sizeof n, n};

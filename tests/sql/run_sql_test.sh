@@ -16,7 +16,7 @@ set -euo pipefail
 root=$1 build=$2 charset=$3 declarations=$4 name=$5 expected=${6:-$5}
 here=$(cd "$(dirname "$0")" && pwd)
 eval "$(cat "$root/host.env")"
-work=$build/sqltests/$fb_name/$name.$charset.$declarations
+work=$build/sqltests/$fb_name/$expected.$charset.$declarations
 rm -rf "$work" && mkdir -p "$work"
 
 edition=udf
@@ -33,11 +33,14 @@ sed -e "s|@SQL_DIR@|$build/sql|g" -e "s|@INSTALL@|$install_prefix|g" "$here/$nam
     /^-- new attachment$/ { close(file); part++; file = dir "/part." part ".sql"; next }
     { print > file }'
 
+# isql upper-cases its switches in the locale it runs under: in a Turkish one
+# -i becomes something else, while -I is the same switch everywhere.
+#
 # The engine that answers must be the host's own: a wrong root or library
 # would otherwise pass unseen.
 printf "create database '%s';\nset list on;\nselect rdb\$get_context('SYSTEM', 'ENGINE_VERSION') as engine from rdb\$database;\n" \
   "$work/version.fdb" >"$work/version.sql"
-"$here/../../scripts/isql.sh" "$root" -i "$work/version.sql" >"$work/version.out" 2>&1 || true
+"$here/../../scripts/isql.sh" "$root" -I "$work/version.sql" >"$work/version.out" 2>&1 || true
 grep -q -E "^ENGINE +$fb_version\$" "$work/version.out" ||
   { echo "FAILED: not the engine of $fb_name:"; cat "$work/version.out"; exit 1; }
 
@@ -55,7 +58,7 @@ for ((n = 1; n <= parts; n++)); do
   # With a clean environment and the C locale (or PTBR_SQL_LOCALE), so nothing
   # of the caller's leaks in: the module's toupper follows the hosting process.
   rc=0
-  "$here/../../scripts/isql.sh" "$root" -ch UTF8 -i "$work/run.$n.sql" >>"$work/actual.out" 2>&1 || rc=$?
+  "$here/../../scripts/isql.sh" "$root" -ch UTF8 -I "$work/run.$n.sql" >>"$work/actual.out" 2>&1 || rc=$?
   # A script that stops at an error exits 1; a signal means the engine, which
   # runs inside isql, crashed.
   if [ "$rc" -ge 128 ]; then

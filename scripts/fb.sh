@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# One of the host's tools (isql, gbak) on a private Firebird root, the host
+# One of the host's tools (isql, gbak, gfix) on a private Firebird root, the host
 # being the one that made the root, as its host.env says. Nothing of the
 # caller's environment passes but PATH: embedded as SYSDBA, the C locale (or
 # PTBR_SQL_LOCALE, with LOCPATH) so that the module's toupper follows a known
@@ -7,9 +7,9 @@
 # through a server); for a remote attachment PTBR_ISQL_PASSWORD becomes
 # ISC_PASSWORD, through the environment only, never on a command line.
 #
-#   scripts/fb.sh <root> isql|gbak [arguments]
+#   scripts/fb.sh <root> isql|gbak|gfix [arguments]
 set -euo pipefail
-[ $# -ge 2 ] || { echo "usage: $0 <root> isql|gbak [arguments]" >&2; exit 2; }
+[ $# -ge 2 ] || { echo "usage: $0 <root> isql|gbak|gfix [arguments]" >&2; exit 2; }
 root=$1 tool=$2
 shift 2
 [ -f "$root/host.env" ] || { echo "fb.sh: $root is not a private root (no host.env)" >&2; exit 2; }
@@ -17,6 +17,7 @@ eval "$(cat "$root/host.env")"
 case "$tool" in
   isql) program=$fb_isql ;;
   gbak) program=$fb_gbak ;;
+  gfix) program=$(dirname "$fb_gbak")/gfix ;;
   *) echo "fb.sh: no tool '$tool'" >&2; exit 2 ;;
 esac
 path=$PATH locale=${PTBR_SQL_LOCALE:-C} locpath=${LOCPATH:-} password=${PTBR_ISQL_PASSWORD:-}

@@ -9,7 +9,7 @@
 # embedded; scripts/isql.sh does, with the host's own isql, which the root
 # records in host.env.
 #
-#   scripts/private-root.sh <root> <udf-dir>|none [host] [udr-dir]
+#   [PTBR_ROOT_SETTINGS="Name = value"] scripts/private-root.sh <root> <udf-dir>|none [host] [udr-dir]
 set -euo pipefail
 [ $# -ge 2 ] && [ $# -le 4 ] || { echo "usage: $0 <root> <udf-dir>|none [host] [udr-dir]" >&2; exit 2; }
 root=$(realpath -m "$1")
@@ -53,6 +53,20 @@ if [ "$(grep -c -E '^[[:space:]]*UdfAccess[[:space:]]*=' "$root/firebird.conf")"
   echo "private-root: could not set '$restrict' as the only UdfAccess line of $root/firebird.conf" >&2
   exit 1
 fi
+
+# Further settings, "Name = value" lines in PTBR_ROOT_SETTINGS (the tests'
+# GCPolicy = cooperative), each written in place of the installation's own
+# active line for it, or after the last line.
+while IFS= read -r setting; do
+  [ -n "$setting" ] || continue
+  key=${setting%%=*} key=${key//[[:space:]]/}
+  setting=$setting key=$key awk '
+    { name = $0; sub(/^[[:space:]]*/, "", name); sub(/[[:space:]]*=.*/, "", name) }
+    $0 ~ /^[[:space:]]*[A-Za-z]+[[:space:]]*=/ && name == ENVIRON["key"] { if (!done) print ENVIRON["setting"]; done = 1; next }
+    { print }
+    END { if (!done) print ENVIRON["setting"] }' "$root/firebird.conf" >"$root/firebird.conf.new"
+  mv "$root/firebird.conf.new" "$root/firebird.conf"
+done <<<"${PTBR_ROOT_SETTINGS:-}"
 
 ln -s "$system/lib" "$root/lib"
 ln -s "$system/firebird.msg" "$root/firebird.msg"

@@ -4,7 +4,9 @@
 # and compares everything isql prints, errors included, with the expected
 # output. A line "-- new attachment" in a script ends one isql run and starts
 # another on the same database (a script that stops at its first error ends
-# its attachment).
+# its attachment); "-- new attachment as NAME" attaches as user NAME (the
+# embedded engine takes the name as given), and "-- sweep" has gfix sweep the
+# database before the next attachment.
 #
 #   run_sql_test.sh <root> <build-dir> <db-charset> <declarations> <name> [<expected>]
 #
@@ -30,7 +32,11 @@ install_prefix=$build/sql/install_
 sed -e "s|@SQL_DIR@|$build/sql|g" -e "s|@INSTALL@|$install_prefix|g" "$here/$name.sql" |
   awk -v dir="$work" '
     BEGIN { part = 1; file = dir "/part.1.sql" }
-    /^-- new attachment$/ { close(file); part++; file = dir "/part." part ".sql"; next }
+    /^-- new attachment( as [A-Z_]+)?$/ || /^-- sweep$/ {
+      close(file); part++; file = dir "/part." part ".sql"
+      if (NF == 5) print $5 > (dir "/part." part ".user")
+      if ($2 == "sweep") print "" > (dir "/part." part ".sweep")
+      next }
     { print > file }'
 
 # isql upper-cases its switches in the locale it runs under: in a Turkish one
@@ -45,14 +51,21 @@ grep -q -E "^ENGINE +$fb_version\$" "$work/version.out" ||
   { echo "FAILED: not the engine of $fb_name:"; cat "$work/version.out"; exit 1; }
 
 : >"$work/actual.out"
-parts=$(ls "$work" | grep -c '^part\.')
+parts=$(ls "$work" | grep -c -E '^part\.[0-9]+\.sql$')
 for ((n = 1; n <= parts; n++)); do
   part=$work/part.$n.sql
   if [ "$n" = 1 ]; then
     printf "create database '%s' default character set %s;\ninput '%s';\n" \
       "$work/test.fdb" "$charset" "$build/sql/install_$declarations.sql" >"$work/run.$n.sql"
   else
-    printf "connect '%s';\n" "$work/test.fdb" >"$work/run.$n.sql"
+    user=SYSDBA
+    [ ! -f "$work/part.$n.user" ] || user=$(cat "$work/part.$n.user")
+    printf "connect '%s' user '%s';\n" "$work/test.fdb" "$user" >"$work/run.$n.sql"
+  fi
+  # Before this part, gfix sweeps the database, with no attachment open.
+  if [ -f "$work/part.$n.sweep" ]; then
+    "$here/../../scripts/fb.sh" "$root" gfix -sweep "$work/test.fdb" >>"$work/actual.out" 2>&1 ||
+      { cat "$work/actual.out"; echo "FAILED: gfix -sweep before $part"; exit 1; }
   fi
   printf "input '%s';\n" "$part" >>"$work/run.$n.sql"
   # With a clean environment and the C locale (or PTBR_SQL_LOCALE), so nothing
@@ -72,7 +85,8 @@ done
 # engine names a legacy UDF in an error's context ("-UDF: STR") and a UDR not,
 # while the error itself is the same.
 sed -i -E -e "s|$work/||g" -e "s|$build/sql/||g" -e '/^(After|At) line [0-9]+ in file /d' \
-  -e 's/^([A-Z_]+ +)[0-9a-f]+:[0-9a-f]+$/\1<blob>/' -e '/^-UDF: [A-Z_]+$/d' "$work/actual.out"
+  -e 's/^([A-Z_]+ +)[0-9a-f]+:[0-9a-f]+$/\1<blob>/' -e '/^-UDF: [A-Z_]+$/d' \
+  -e "s/^(-At trigger '[A-Z_]+') line: [0-9]+, col: [0-9]+\$/\\1/" "$work/actual.out"
 
 if ! diff -u "$here/$expected.out" "$work/actual.out"; then
   echo "FAILED: $name on a $charset database with $declarations declarations"

@@ -18,6 +18,16 @@
 #
 #   scripts/load-test.sh [--host H] [--edition udf|udr] [--rows N] [--clients N]
 #                        [--rounds N] [--port N] [--max-growth PERCENT]
+#                        [--scenario calls|indexes]
+#
+# --scenario indexes runs the server with GCPolicy = cooperative and gives the
+# table expression indexes over the functions (directly and through a PSQL
+# function): each client, on its own slice of the rows, changes the indexed
+# texts and puts them back, deletes and re-inserts rows, and rolls a change
+# back, every round; then its slice is checked through every index (each row
+# must be found under the key the function gives) besides the seven
+# functions. After the last round gfix sweeps the database over TCP and one
+# attachment checks every row. The default, calls, only calls the functions.
 #
 # The UDF edition runs on a root allowed to load build/udf; the UDR edition on
 # one that keeps UdfAccess = None, with libptbr_udr.so in its plugins/udr.
@@ -35,12 +45,12 @@ if [ -z "${PTBR_LOAD_SIGNALS_RESET:-}" ] && env --default-signal=INT true 2>/dev
 fi
 cd "$(dirname "$0")/.."
 usage() {
-  echo "usage: $0 [--host H] [--edition udf|udr] [--rows N] [--clients N] [--rounds N] [--port N] [--max-growth P]" >&2
+  echo "usage: $0 [--host H] [--edition udf|udr] [--rows N] [--clients N] [--rounds N] [--port N] [--max-growth P] [--scenario calls|indexes]" >&2
   exit 2
 }
 number() { [[ "$2" =~ $3 ]] || { echo "$0: $1 takes ${4}, not '$2'" >&2; usage; }; }
 rows=100000 clients=16 rounds=3 port=${PTBR_LOAD_PORT:-3057} port_given=0 limit=900 max_growth=2
-host=debian edition=udf
+host=debian edition=udf scenario=calls
 while [ $# -gt 0 ]; do
   [ $# -ge 2 ] || usage
   whole='^[1-9][0-9]*$'
@@ -52,6 +62,7 @@ while [ $# -gt 0 ]; do
     --rounds) number "$1" "$2" "$whole" "a positive whole number"; rounds=$2 ;;
     --port) number "$1" "$2" "$whole" "a port number"; port=$2 port_given=1 ;;
     --max-growth) number "$1" "$2" '^[0-9]+([.][0-9]+)?$' "a percentage"; max_growth=$2 ;;
+    --scenario) [[ "$2" =~ ^(calls|indexes)$ ]] || usage; scenario=$2 ;;
     *) usage ;;
   esac
   shift 2
@@ -112,12 +123,15 @@ rm -rf "$work" && mkdir -p "$work" "$root/log/firebird"
 # Server settings in the private configuration: Debian's active lines are
 # replaced (the first occurrence of a setting wins), the others added.
 conf=$root/firebird.conf
-sed -i -E '/^[[:space:]]*(RemoteServicePort|RemoteBindAddress|SecurityDatabase|ServerMode)[[:space:]]*=/d' "$conf"
+sed -i -E '/^[[:space:]]*(RemoteServicePort|RemoteBindAddress|SecurityDatabase|ServerMode|GCPolicy)[[:space:]]*=/d' "$conf"
+gc_policy=combined
+[ "$scenario" = calls ] || gc_policy=cooperative
 cat >>"$conf" <<CONF
 RemoteServicePort = $port
 RemoteBindAddress = 127.0.0.1
 SecurityDatabase = $root/$fb_security_name
 ServerMode = Super
+GCPolicy = $gc_policy
 CONF
 cat >"$root/databases.conf" <<CONF
 security.db = $root/$fb_security_name
@@ -150,15 +164,15 @@ printf "create or alter user SYSDBA password '%s' using plugin Srp;\ncommit;\n" 
 
 echo "test database with $rows rows (embedded)..."
 db=$work/load.fdb
-cat >"$work/create.sql" <<SQL
-create database '$db' default character set UTF8;
-input '$install';
-create table carga (
-  id integer not null primary key,
+columns="id integer not null primary key,
   nome varchar(40), endereco varchar(40), inicio smallint, fim smallint,
   x double precision,
   esperado_tirar varchar(40), esperado_trim varchar(40), esperado_mid varchar(40),
-  esperado_lower varchar(40), esperado_formatar double precision);
+  esperado_lower varchar(40), esperado_formatar double precision"
+cat >"$work/create.sql" <<SQL
+create database '$db' default character set UTF8;
+input '$install';
+create table carga ($columns);
 commit;
 set term ^;
 execute block as
@@ -185,35 +199,83 @@ set term ;^
 update carga set esperado_formatar = trunc(x * 100) / 100;
 commit;
 
--- Rows where any of the seven functions differs from what is expected. In a
--- procedure, so that each attachment compiles the check once and every round
--- runs the same request: what grows between rounds is then not the engine's
--- statement memory.
+-- Rows of a slice (id mod n = k; 1 and 0 for all) where any of the seven
+-- functions differs from what is expected. In a procedure, so that each
+-- attachment compiles the check once and every round runs the same request:
+-- what grows between rounds is then not the engine's statement memory.
 set term ^;
-create procedure check_rows returns (wrong integer, checked integer) as
+create procedure check_rows (n integer, k integer) returns (wrong integer, checked integer) as
 begin
   select count(*) from carga
-   where str(nome) is distinct from coalesce(nome, '')
+   where mod(id, :n) = :k and (str(nome) is distinct from coalesce(nome, '')
       or tirar_acento(nome) is distinct from esperado_tirar
       or trim_all(endereco) is distinct from esperado_trim
       or mid(nome, inicio, fim) is distinct from esperado_mid
       or lower_case(nome) is distinct from esperado_lower
       or val(x) <> x
-      or formatar_valor(x, 100) <> esperado_formatar
+      or formatar_valor(x, 100) <> esperado_formatar)
     into wrong;
-  select count(*) from carga into checked;
+  select count(*) from carga where mod(id, :n) = :k into checked;
   suspend;
 end^
 set term ;^
 commit;
 SQL
+if [ "$scenario" = indexes ]; then
+  cat >>"$work/create.sql" <<SQL
+-- The indexes, and a copy of every row to put the changed ones back from.
+set term ^;
+create function busca (t varchar(40)) returns varchar(40) character set iso8859_1 as
+begin
+  return cast(tirar_acento(trim_all(t)) as varchar(40) character set iso8859_1);
+end^
+set term ;^
+create index carga_busca on carga
+  computed by (cast(tirar_acento(nome) as varchar(40) character set iso8859_1));
+create index carga_busca_endereco on carga computed by (busca(endereco));
+create table copia ($columns);
+insert into copia select * from carga;
+commit;
+
+-- Rows of a slice (id mod n = k) that a lookup through an index does not
+-- find under the key the function gives (id + 0 keeps the primary key out).
+set term ^;
+create procedure check_indexes (n integer, k integer) returns (missing integer) as
+begin
+  select count(*) from carga c
+   where mod(c.id, :n) = :k
+     and (c.nome is not null and not exists(
+            select 1 from carga d
+             where cast(tirar_acento(d.nome) as varchar(40) character set iso8859_1)
+                   = cast(tirar_acento(c.nome) as varchar(40) character set iso8859_1)
+               and d.id + 0 = c.id)
+       or c.endereco is not null and not exists(
+            select 1 from carga d where busca(d.endereco) = busca(c.endereco) and d.id + 0 = c.id))
+    into missing;
+  suspend;
+end^
+set term ;^
+commit;
+SQL
+fi
 step "creating the test database" "$work/create.out" embedded -ch UTF8 -i "$work/create.sql"
 
-cat >"$work/check.sql" <<'SQL'
-set list on;
-select wrong, checked from check_rows;
-select mon$remote_protocol as protocol from mon$attachments where mon$attachment_id = current_connection;
-SQL
+# What each client checks after a round: every row, or in the indexes
+# scenario its own slice, through the functions and through the indexes.
+# slice_rows says how many rows client c checks.
+check_sql() {
+  local n=$1 k=$2
+  echo "set list on;"
+  echo "select wrong, checked from check_rows($n, $k);"
+  [ "$scenario" = calls ] || echo "select missing from check_indexes($n, $k);"
+  echo "select mon\$remote_protocol as protocol from mon\$attachments where mon\$attachment_id = current_connection;"
+}
+slice_rows() {
+  if [ "$scenario" = calls ]; then echo "$rows"; else echo $(( (rows - ($1 - 1) + clients - 1) / clients )); fi
+}
+for ((c = 1; c <= clients; c++)); do
+  if [ "$scenario" = calls ]; then check_sql 1 0; else check_sql "$clients" "$((c - 1))"; fi >"$work/check.$c.sql"
+done
 cat >"$work/ready.sql" <<'SQL'
 set list on;
 select mon$server_pid as server_pid from mon$attachments where mon$attachment_id = current_connection;
@@ -280,14 +342,36 @@ for ((c = 1; c <= clients; c++)); do
   to_client[$c]=$fd
 done
 
+# A client's round in the indexes scenario, on its slice k of n: the indexed
+# texts changed and put back, rows deleted and inserted again, a change
+# rolled back, each committed on its own; then its slice checked.
+churn() {
+  local n=$1 k=$2
+  cat <<SQL
+update carga set nome = 'Outro ' || id, endereco = ' Rua ' || id || '  Nova ' where mod(id, $n) = $k;
+commit;
+update carga c set nome = (select nome from copia k where k.id = c.id),
+                   endereco = (select endereco from copia k where k.id = c.id)
+ where mod(c.id, $n) = $k;
+commit;
+delete from carga where mod(id, $n) = $k and mod(id, 3) = 0;
+commit;
+insert into carga select * from copia where mod(id, $n) = $k and mod(id, 3) = 0;
+commit;
+update carga set nome = 'Desfeito', endereco = null where mod(id, $n) = $k;
+rollback;
+SQL
+}
+
 rss_start=$(rss)
 declare -a rss_after
 echo "server resident memory before: ${rss_start} kB"
 for ((round = 1; round <= rounds; round++)); do
   started=$(date +%s)
   for ((c = 1; c <= clients; c++)); do
+    [ "$scenario" = calls ] || churn "$clients" "$((c - 1))" >&"${to_client[$c]}"
     printf "input '%s';\nselect 'round %d' as finished from rdb\$database;\n" \
-      "$work/check.sql" "$round" >&"${to_client[$c]}"
+      "$work/check.$c.sql" "$round" >&"${to_client[$c]}"
   done
   for ((c = 1; c <= clients; c++)); do
     out=$work/client.$c.out
@@ -299,13 +383,16 @@ for ((round = 1; round <= rounds; round++)); do
       sleep 0.2
     done
     if [ "$(grep -c -E '^WRONG +0$' "$out")" -ne "$round" ] ||
-       [ "$(grep -c -E "^CHECKED +$rows\$" "$out")" -ne "$round" ] ||
+       [ "$(grep -c -E "^CHECKED +$(slice_rows "$c")\$" "$out")" -ne "$round" ] ||
+       { [ "$scenario" = indexes ] && [ "$(grep -c -E '^MISSING +0$' "$out")" -ne "$round" ]; } ||
        [ "$(grep -c -E '^PROTOCOL +TCPv4' "$out")" -ne "$round" ] || failed "$out"; then
       echo "FAILED: round $round, client $c:"; cat "$out"; exit 1
     fi
   done
   rss_after[$round]=$(rss)
-  echo "$fb_name $edition round $round: $clients attachments x $rows rows x 7 functions correct in" \
+  what="7 functions correct"
+  [ "$scenario" = calls ] || what="keys changed, rows deleted and re-inserted, a rollback; 7 functions and 2 indexes correct"
+  echo "$fb_name $edition round $round: $clients attachments x $rows rows x $what in" \
        "$(( $(date +%s) - started )) s; server resident memory ${rss_after[$round]} kB"
 done
 for ((c = 1; c <= clients; c++)); do
@@ -315,10 +402,26 @@ done
 for pid in "${client_pids[@]}"; do wait "$pid" || true; done
 client_pids=()
 
-first=${rss_after[1]} last=${rss_after[$rounds]}
-growth=$(awk -v a="$first" -v b="$last" 'BEGIN {printf "%.2f", (b - a) * 100 / a}')
-echo "memory after round 1: $first kB, after round $rounds: $last kB (growth $growth %)"
-awk -v g="$growth" -v m="$max_growth" 'BEGIN {exit !(g < m)}' ||
-  { echo "FAILED: memory grew $growth %, more than $max_growth %"; exit 1; }
+if [ "$scenario" = calls ]; then
+  first=${rss_after[1]} last=${rss_after[$rounds]}
+  growth=$(awk -v a="$first" -v b="$last" 'BEGIN {printf "%.2f", (b - a) * 100 / a}')
+  echo "memory after round 1: $first kB, after round $rounds: $last kB (growth $growth %)"
+  awk -v g="$growth" -v m="$max_growth" 'BEGIN {exit !(g < m)}' ||
+    { echo "FAILED: memory grew $growth %, more than $max_growth %"; exit 1; }
+else
+  # The page cache fills as the rows change, so memory is not compared; a
+  # sweep over TCP, then every row checked once more.
+  PTBR_ISQL_PASSWORD="$password" scripts/fb.sh "$root" gfix -sweep "127.0.0.1/$port:$db" \
+    >"$work/sweep.out" 2>&1 || { echo "FAILED: gfix -sweep:"; cat "$work/sweep.out"; exit 1; }
+  check_sql 1 0 >"$work/check.all.sql"
+  PTBR_ISQL_PASSWORD="$password" scripts/isql.sh "$root" -ch UTF8 "127.0.0.1/$port:$db" \
+    -i "$work/check.all.sql" >"$work/check.all.out" 2>&1 || true
+  if ! grep -q -E '^WRONG +0$' "$work/check.all.out" || ! grep -q -E "^CHECKED +$rows\$" "$work/check.all.out" ||
+     ! grep -q -E '^MISSING +0$' "$work/check.all.out" || failed "$work/check.all.out" ||
+     ! kill -0 "$server" 2>/dev/null; then
+    echo "FAILED: after the sweep:"; cat "$work/check.all.out"; exit 1
+  fi
+  echo "after gfix -sweep: $rows rows, the 7 functions and every index entry correct"
+fi
 cleanup
 echo "server stopped"

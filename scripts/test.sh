@@ -8,8 +8,9 @@
 #      the unit tests of the Windows DLLs cross-built and run under Wine;
 #   4. a bounded slice of each fuzzer (PTBR_FUZZ_SECONDS per target, 20 by default);
 #   5. a short load test of both editions against a private Firebird server of
-#      every host on loopback, and that server's lifecycle (busy port, interrupt, kill, a
-#      server left behind).
+#      every host on loopback, the UDR edition's expression indexes under churn
+#      with GCPolicy = cooperative, and that server's lifecycle (busy port,
+#      interrupt, kill, a server left behind).
 # The hosts: Debian's Firebird 3.0 always, then each installation named in
 # PTBR_FIREBIRD_HOSTS (colon-separated: an /opt/firebird-style tree, or its
 # tarball with a SHA256SUMS beside it).
@@ -28,6 +29,7 @@ for host in "${hosts[@]}"; do
   for edition in udf udr; do
     scripts/load-test.sh --host "$host" --edition "$edition" --rows 5000 --clients 16 --rounds 3
   done
+  scripts/load-test.sh --host "$host" --edition udr --rows 3000 --clients 4 --rounds 2 --scenario indexes
 done
 tests/load/lifecycle.sh
 echo "all tests passed"

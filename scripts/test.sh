@@ -19,13 +19,26 @@ scripts/install-deps.sh test clang libclang-rt-14-dev
 mapfile -t hosts < <(scripts/firebird-host.sh --hosts)
 scripts/build.sh -DPTBR_UDF_TESTS=ON -DPTBR_UDF_BENCH=ON "-DPTBR_FIREBIRD_HOSTS=$(IFS=';'; echo "${hosts[*]}")"
 ctest --test-dir build --output-on-failure -j"$(nproc)"
+# What each host ran: the probe's answer for the UDF edition (CTest lists a
+# skipped test without its reason).
+editions() { # <host>: the editions the host's engine runs, as its probe found
+  local name
+  name=$(scripts/firebird-host.sh "$1" name)
+  if grep -q '^skipped: ' "build/fbroot/$name/udf-edition"; then
+    echo "$name: the UDF edition $(cat "build/fbroot/$name/udf-edition")" >&2
+  else
+    echo udf
+  fi
+  echo udr
+}
+for host in "${hosts[@]}"; do editions "$host" >/dev/null; done
 tests/package/check_deb.sh build
 scripts/sanitizers.sh
 scripts/test-arm64.sh
 scripts/test-windows.sh
 scripts/fuzz.sh --seconds "${PTBR_FUZZ_SECONDS:-20}"
 for host in "${hosts[@]}"; do
-  for edition in udf udr; do
+  for edition in $(editions "$host"); do
     scripts/load-test.sh --host "$host" --edition "$edition" --rows 5000 --clients 16 --rounds 3
   done
 done

@@ -11,7 +11,8 @@
 # <declarations> names the install script: iso8859_1 or win1252 for the UDF
 # edition, udr_iso8859_1, udr_win1252 or udr_iso8859_1_32765 for the UDR
 # edition. <expected> defaults to <name>; where an edition's output differs on
-# purpose, <expected>.udr.out holds the UDR edition's.
+# purpose, <expected>.udr.out holds the UDR edition's (and .fb<major>.out a
+# host's, .fb<major>.udr.out both).
 set -euo pipefail
 root=$1 build=$2 charset=$3 declarations=$4 name=$5 expected=${6:-$5}
 here=$(cd "$(dirname "$0")" && pwd)
@@ -21,7 +22,20 @@ rm -rf "$work" && mkdir -p "$work"
 
 edition=udf
 case "$declarations" in udr_*) edition=udr ;; esac
-[ "$edition" = udr ] && [ -f "$here/$expected.udr.out" ] && expected=$expected.udr
+# A host whose engine does not run the UDF edition (probe_udf_edition.sh
+# found out) skips its tests, saying why: exit status 77 is CTest's skip.
+if [ "$edition" = udf ] && [ "$name" != udf_probe ]; then
+  [ -f "$root/udf-edition" ] || { echo "FAILED: no udf-edition in $root (probe_udf_edition.sh)"; exit 1; }
+  if grep -q '^skipped: ' "$root/udf-edition"; then
+    echo "$fb_name, the UDF edition $(cat "$root/udf-edition")"
+    exit 77
+  fi
+fi
+# Where one host's engine differs on purpose (its own refusal, not a
+# formatting), <expected>.fb<major>.out holds that host's output.
+for candidate in "$expected.fb$fb_major.$edition" "$expected.$edition" "$expected.fb$fb_major"; do
+  if [ -f "$here/$candidate.out" ]; then expected=$candidate; break; fi
+done
 
 # A script names the generated scripts' directory as @SQL_DIR@, and its own
 # edition's install scripts as @INSTALL@<charset>.sql.
@@ -67,9 +81,10 @@ done
 # Paths tie an output to one checkout, the line numbers isql reports move
 # whenever a script is edited, and blob ids are the engine's own business; the
 # engine names a legacy UDF in an error's context ("-UDF: STR") and a UDR not,
-# while the error itself is the same.
+# while the error itself is the same; host_neutral.sed has the rest.
 sed -i -E -e "s|$work/||g" -e "s|$build/sql/||g" -e '/^(After|At) line [0-9]+ in file /d' \
-  -e 's/^([A-Z_]+ +)[0-9a-f]+:[0-9a-f]+$/\1<blob>/' -e '/^-UDF: [A-Z_]+$/d' "$work/actual.out"
+  -e 's/^([A-Z_]+ +)[0-9a-f]+:[0-9a-f]+$/\1<blob>/' -e '/^-UDF: [A-Z_]+$/d' \
+  -f "$here/host_neutral.sed" "$work/actual.out"
 
 if ! diff -u "$here/$expected.out" "$work/actual.out"; then
   echo "FAILED: $name on a $charset database with $declarations declarations"

@@ -2,12 +2,13 @@
 # Every test: installs what is missing, builds, and runs
 #   1. the CTest suite: unit tests, SQL in the embedded engine of every host,
 #      fuzz corpus replay;
-#      then the Debian package, unpacked and loaded by the engine;
+#      then the Debian package, unpacked and loaded by the engine, and the
+#      tarball for /opt/firebird trees, unpacked into a copy of each tree host;
 #   2. the same tests (but SQL) under ASan+UBSan, and the thread test under TSan;
 #   3. the unit and thread tests cross-built for arm64 and run under qemu, and
 #      the unit tests of the Windows DLLs cross-built and run under Wine;
 #   4. a bounded slice of each fuzzer (PTBR_FUZZ_SECONDS per target, 20 by default);
-#   5. a short load test of both editions against a private Firebird server of
+#   5. a short load test of each edition the host runs against a private Firebird server of
 #      every host on loopback, and that server's lifecycle (busy port, interrupt, kill, a
 #      server left behind).
 # The hosts: Debian's Firebird 3.0 always, then each installation named in
@@ -33,6 +34,7 @@ editions() { # <host>: the editions the host's engine runs, as its probe found
 }
 for host in "${hosts[@]}"; do editions "$host" >/dev/null; done
 tests/package/check_deb.sh build
+tests/package/check_tgz.sh build "${hosts[@]}"
 scripts/sanitizers.sh
 scripts/test-arm64.sh
 scripts/test-windows.sh

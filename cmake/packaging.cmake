@@ -4,6 +4,9 @@
 #                                the UDR module into the plugins/udr beside it,
 #                                the SQL scripts and the docs under share/
 #   cd build && cpack -G DEB     the same as a Debian package
+#   cd build && cpack -G TGZ     a tarball for a tree laid out as Firebird's
+#                                official Linux tarball installs it, unpacked
+#                                into its root: UDF/, plugins/udr/, sql/
 #
 # An /opt/firebird tree: -DPTBR_FIREBIRD_UDF_DIR=/opt/firebird/UDF
 # -DPTBR_FIREBIRD_UDR_DIR=/opt/firebird/plugins/udr.
@@ -37,6 +40,22 @@ install(FILES ${PROJECT_SOURCE_DIR}/README.md ${PROJECT_SOURCE_DIR}/docs/guia-pt
 # compressed; the project's own changelog goes beside them.
 install(FILES ${PROJECT_SOURCE_DIR}/LICENSE DESTINATION ${CMAKE_INSTALL_DOCDIR} RENAME copyright)
 install(FILES ${PROJECT_SOURCE_DIR}/CHANGELOG.md DESTINATION ${CMAKE_INSTALL_DOCDIR})
+# The tree's tarball: its own component, installed only when CPack asks for
+# it (cmake --install leaves it out).
+install(TARGETS ptbr_udf LIBRARY DESTINATION UDF COMPONENT tree EXCLUDE_FROM_ALL)
+if(PTBR_UDR)
+  install(TARGETS ptbr_udr LIBRARY DESTINATION plugins/udr COMPONENT tree EXCLUDE_FROM_ALL)
+endif()
+install(DIRECTORY ${CMAKE_BINARY_DIR}/sql/ DESTINATION sql COMPONENT tree EXCLUDE_FROM_ALL
+  FILES_MATCHING PATTERN "*.sql" PATTERN "CMakeFiles" EXCLUDE)
+configure_file(${CMAKE_CURRENT_LIST_DIR}/LEIA-ME-linux.txt.in ${CMAKE_BINARY_DIR}/tree/LEIA-ME.txt @ONLY)
+install(FILES ${PROJECT_SOURCE_DIR}/sql/demo.sql DESTINATION sql COMPONENT tree EXCLUDE_FROM_ALL)
+install(FILES ${PROJECT_SOURCE_DIR}/LICENSE ${PROJECT_SOURCE_DIR}/docs/guia-pt_BR.md
+  ${CMAKE_BINARY_DIR}/tree/LEIA-ME.txt DESTINATION . COMPONENT tree EXCLUDE_FROM_ALL)
+# Each generator takes its own component (cpack_generators.cmake.in).
+set(CPACK_PROJECT_CONFIG_FILE ${CMAKE_BINARY_DIR}/cpack_generators.cmake)
+configure_file(${CMAKE_CURRENT_LIST_DIR}/cpack_generators.cmake.in ${CMAKE_BINARY_DIR}/cpack_generators.cmake @ONLY)
+
 set(CPACK_PACKAGE_CONTACT "ptbr_udf developers <ptbr-udf@users.noreply.github.com>")
 configure_file(${CMAKE_CURRENT_LIST_DIR}/changelog.Debian.in ${CMAKE_BINARY_DIR}/changelog @ONLY)
 find_program(GZIP gzip REQUIRED)

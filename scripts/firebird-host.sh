@@ -13,12 +13,14 @@
 #                   firebird3.0-server into build/, never installed)
 #   <dir>           a tree laid out as Firebird's official Linux tarball
 #                   installs it (/opt/firebird: bin/, lib/, plugins/, intl/),
-#                   4.0 or 5.0
+#                   3.0 to 6.0 (a snapshot too)
 #   <file.tar.*>    such a tree packed, with a SHA256SUMS beside it: checked,
-#                   then unpacked into build/hosts/ (once)
+#                   then unpacked into build/hosts/ (again when the tarball
+#                   has changed since)
 #
 # Prints shell assignments for eval (or one field's value):
-#   name            a short name for test names, e.g. fb3.0.11
+#   name            a short name for test names, e.g. fb3.0.11, or
+#                   fb6.0.0-snapshot for a snapshot build
 #   version major   e.g. 5.0.4 and 5
 #   root            the installation's root: firebird.conf, plugins.conf,
 #                   firebird.msg, lib/, intl/, plugins/ (and tzdata/)
@@ -62,15 +64,23 @@ case "$host" in
       tarball=$(realpath "$host")
       sums=$(dirname "$tarball")/SHA256SUMS
       [ -f "$sums" ] || fail "no SHA256SUMS beside the tarball"
-      grep -q "  $(basename "$tarball")\$" "$sums" || fail "the tarball is not listed in $sums"
-      (cd "$(dirname "$tarball")" && sha256sum --quiet -c --ignore-missing SHA256SUMS) >&2 ||
-        fail "checksum mismatch"
+      listed=$(awk -v f="$(basename "$tarball")" '$2 == f || $2 == "*" f {print $1}' "$sums")
+      [ -n "$listed" ] || fail "the tarball is not listed in $sums"
+      actual=$(sha256sum "$tarball" | cut -d' ' -f1)
+      [ "$actual" = "$listed" ] || fail "checksum mismatch: $actual, $sums says $listed"
+      # A tarball rebuilt under the same name is unpacked again: the tree
+      # remembers the checksum of the tarball it came from. Concurrent callers
+      # (CTest runs several hosts' set-ups at once) take turns.
       unpacked=$project/build/hosts/$(basename "$tarball" | sed -E 's/\.tar\.[a-z0-9]+$//')
-      if [ ! -e "$unpacked/.unpacked" ]; then
+      mkdir -p "$project/build/hosts"
+      exec 9>"$unpacked.lock"
+      flock 9
+      if [ "$(cat "$unpacked/.unpacked" 2>/dev/null)" != "$actual" ]; then
         rm -rf "$unpacked" && mkdir -p "$unpacked"
         tar -xf "$tarball" -C "$unpacked"
-        touch "$unpacked/.unpacked"
+        printf '%s\n' "$actual" >"$unpacked/.unpacked"
       fi
+      exec 9>&-
       tree=$(find "$unpacked" -mindepth 1 -maxdepth 2 -name firebird.conf -printf '%h\n' | head -1)
       [ -n "$tree" ] || fail "no Firebird tree in the tarball"
     else
@@ -96,10 +106,16 @@ for f in "$root/firebird.conf" "$root/plugins.conf" "$root/firebird.msg" "$root/
          "$isql" "$gbak" "$server" "$include/ib_util.h"; do
   [ -e "$f" ] || fail "missing $f"
 done
-version=$(env -i PATH="$PATH" "$isql" -z </dev/null 2>&1 | sed -n -E 's/.*-V([0-9]+\.[0-9]+\.[0-9]+).*/\1/p' | head -1)
-[ -n "$version" ] || fail "$isql -z printed no version"
+# isql -z prints e.g. "LI-V5.0.4.1808 Firebird 5.0": V for a release, T for a
+# snapshot (the 6.0 tree: "LI-T6.0.0.2123 Firebird 6.0 Initial"), and the
+# platform letters before it. A snapshot's name says so, so that its tests
+# never pass for a release's.
+banner=$(env -i PATH="$PATH" "$isql" -z </dev/null 2>&1 | grep -o -E -m1 '[A-Z]{2}-[VTB][0-9]+\.[0-9]+\.[0-9]+' || true)
+[ -n "$banner" ] || fail "$isql -z printed no version"
+version=${banner#*-?}
 major=${version%%.*}
 name=fb$version
+case "$banner" in *-T*) name=$name-snapshot ;; *-B*) name=$name-beta ;; esac
 
 if [ -n "$field" ]; then
   printf '%s\n' "${!field}"

@@ -42,8 +42,10 @@ touch "$root/$marker"
 # gets one.
 restrict="UdfAccess = Restrict $udf_dir"
 [ "$udf_dir" != none ] || restrict="UdfAccess = None"
+# Paths go through awk's ENVIRON, as plain text: a root or module directory
+# whose path holds '&', '|' or '\' is written as it is.
 if grep -q -E '^[[:space:]]*UdfAccess[[:space:]]*=' "$system/firebird.conf"; then
-  sed -E "s|^[[:space:]]*UdfAccess[[:space:]]*=.*|$restrict|" \
+  line=$restrict awk '/^[[:space:]]*UdfAccess[[:space:]]*=/ { print ENVIRON["line"]; next } { print }' \
     "$system/firebird.conf" >"$root/firebird.conf"
 else
   { cat "$system/firebird.conf"; echo "$restrict"; } >"$root/firebird.conf"
@@ -81,7 +83,15 @@ cp "$system"/plugins/*.so "$root/plugins/"
 cp "$system"/plugins/*.conf "$root/plugins/" 2>/dev/null || true
 # Debian's $(dir_plugins) resolves to the system directory whatever FIREBIRD
 # says: the installation's plugins.conf with absolute paths into this root.
-sed "s|\$(dir_plugins)|$root/plugins|g" "$system/plugins.conf" >"$root/plugins.conf"
+dir=$root/plugins awk '{
+    out = ""
+    while ((i = index($0, "$(dir_plugins)")) > 0) {
+      out = out substr($0, 1, i - 1) ENVIRON["dir"]; $0 = substr($0, i + 14)
+    }
+    print out $0
+  }' "$system/plugins.conf" >"$root/plugins.conf"
+grep -q -x -F "	path = $root/plugins/udr" "$root/plugins.conf" ||
+  { echo "private-root: could not point $root/plugins.conf at its own plugins/udr" >&2; exit 1; }
 # The installation's databases.conf with its directory macros gone: hosted
 # under a Turkish locale, Firebird 4 and 5 upper-case $(dir_secDb) into a name
 # they do not know and refuse the whole file. The security database is the

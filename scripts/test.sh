@@ -2,15 +2,16 @@
 # Every test: installs what is missing, builds, and runs
 #   1. the CTest suite: unit tests, SQL in the embedded engine of every host,
 #      fuzz corpus replay;
-#      then the Debian package, unpacked and loaded by the engine;
+#      then the Debian package, unpacked and loaded by the engine, and the
+#      tarball for /opt/firebird trees, unpacked into a copy of each tree host;
 #   2. the same tests (but SQL) under ASan+UBSan, and the thread test under TSan;
 #   3. the unit and thread tests cross-built for arm64 and run under qemu, and
 #      the unit tests of the Windows DLLs cross-built and run under Wine;
 #   4. a bounded slice of each fuzzer (PTBR_FUZZ_SECONDS per target, 20 by default);
-#   5. a short load test of both editions against a private Firebird server of
-#      every host on loopback, the UDR edition's expression indexes under churn
-#      with GCPolicy = cooperative, and that server's lifecycle (busy port,
-#      interrupt, kill, a server left behind).
+#   5. a short load test of each edition the host runs against a private
+#      Firebird server of every host on loopback, the UDR edition's expression
+#      indexes under churn with GCPolicy = cooperative, and that server's
+#      lifecycle (busy port, interrupt, kill, a server left behind).
 # The hosts: Debian's Firebird 3.0 always, then each installation named in
 # PTBR_FIREBIRD_HOSTS (colon-separated: an /opt/firebird-style tree, or its
 # tarball with a SHA256SUMS beside it).
@@ -20,13 +21,27 @@ scripts/install-deps.sh test clang libclang-rt-14-dev
 mapfile -t hosts < <(scripts/firebird-host.sh --hosts)
 scripts/build.sh -DPTBR_UDF_TESTS=ON -DPTBR_UDF_BENCH=ON "-DPTBR_FIREBIRD_HOSTS=$(IFS=';'; echo "${hosts[*]}")"
 ctest --test-dir build --output-on-failure -j"$(nproc)"
+# What each host ran: the probe's answer for the UDF edition (CTest lists a
+# skipped test without its reason).
+editions() { # <host>: the editions the host's engine runs, as its probe found
+  local name
+  name=$(scripts/firebird-host.sh "$1" name)
+  if grep -q '^skipped: ' "build/fbroot/$name/udf-edition"; then
+    echo "$name: the UDF edition $(cat "build/fbroot/$name/udf-edition")" >&2
+  else
+    echo udf
+  fi
+  echo udr
+}
+for host in "${hosts[@]}"; do editions "$host" >/dev/null; done
 tests/package/check_deb.sh build
+tests/package/check_tgz.sh build "${hosts[@]}"
 scripts/sanitizers.sh
 scripts/test-arm64.sh
 scripts/test-windows.sh
 scripts/fuzz.sh --seconds "${PTBR_FUZZ_SECONDS:-20}"
 for host in "${hosts[@]}"; do
-  for edition in udf udr; do
+  for edition in $(editions "$host"); do
     scripts/load-test.sh --host "$host" --edition "$edition" --rows 5000 --clients 16 --rounds 3
   done
   scripts/load-test.sh --host "$host" --edition udr --rows 3000 --clients 4 --rounds 2 --scenario indexes

@@ -13,18 +13,49 @@
 # The advice every refusal ends with.
 set(PTBR_GC_ADVICE "set GCPolicy = cooperative for this database in databases.conf (or for the server in firebird.conf, or run ServerMode = SuperClassic), restart the server and run it again")
 
-# NULL when the policy in force is safe, else why not: the garbage
-# collector's own attachment shows in MON$ATTACHMENTS, to a user who sees
-# every attachment (SYSDBA, the owner, RDB$ADMIN; any other sees only his
-# own, and the answer is then "cannot tell", which refuses too).
-set(PTBR_GC_POLICY_PROBLEM "CASE
-    WHEN NOT (CURRENT_USER = 'SYSDBA' OR CURRENT_ROLE = 'RDB$ADMIN'
-              OR CURRENT_USER = (SELECT TRIM(mon$owner) FROM mon$database))
-      THEN 'only SYSDBA, the database owner or RDB$ADMIN can see which garbage collector policy the server runs'
-    WHEN EXISTS(SELECT 1 FROM mon$attachments
-                 WHERE mon$system_flag = 1 AND mon$user = 'Garbage Collector')
-      THEN 'the garbage collector runs in an attachment of its own here (GCPolicy combined or background)'
-  END")
+# PSQL that leaves `problem` NULL when the policy in force is safe, else says
+# why not (it needs problem VARCHAR(200), policy and server_mode VARCHAR(50)
+# declared). The garbage collector's own attachment shows in MON$ATTACHMENTS
+# to a user who sees every attachment (SYSDBA, the owner, RDB$ADMIN; any
+# other sees only his own, and the answer is then "cannot tell", which
+# refuses too). Firebird 6.0 starts that attachment only later, so where
+# RDB$CONFIG exists (Firebird 4 and later) its GCPolicy and ServerMode count
+# as well.
+set(PTBR_GC_POLICY_PSQL "problem = NULL;
+  IF (NOT (CURRENT_USER = 'SYSDBA' OR CURRENT_ROLE = 'RDB$ADMIN'
+           OR CURRENT_USER = (SELECT TRIM(mon$owner) FROM mon$database))) THEN
+    problem = 'only SYSDBA, the database owner or RDB$ADMIN can see which garbage collector policy the server runs';
+  ELSE IF (EXISTS(SELECT 1 FROM mon$attachments
+                   WHERE mon$system_flag = 1 AND mon$user = 'Garbage Collector')) THEN
+    problem = 'the garbage collector runs in an attachment of its own here (GCPolicy combined or background)';
+  ELSE
+  BEGIN
+    BEGIN
+      EXECUTE STATEMENT 'SELECT MAX(IIF(rdb$config_name = ''GCPolicy'', rdb$config_value, NULL)),
+                                MAX(IIF(rdb$config_name = ''ServerMode'', rdb$config_value, NULL))
+                           FROM rdb$config WHERE rdb$config_name IN (''GCPolicy'', ''ServerMode'')'
+        INTO policy, server_mode;
+      WHEN ANY DO policy = NULL;
+    END
+    IF (policy IS NOT NULL AND LOWER(policy) <> 'cooperative'
+        AND LOWER(COALESCE(server_mode, 'super')) IN ('super', 'superserver', 'threadedserver')) THEN
+      problem = 'the server runs GCPolicy = ' || policy || ' in ServerMode ' || COALESCE(server_mode, 'Super');
+  END
+")
+
+# The same answer in an SQL expression, for the migration's queries, which
+# read what its first block worked out.
+set(PTBR_GC_POLICY_PROBLEM "RDB$GET_CONTEXT('USER_TRANSACTION', 'PTBR_GC_PROBLEM')")
+set(PTBR_GC_POLICY_BLOCK "SET TERM ^;
+EXECUTE BLOCK AS
+  DECLARE problem VARCHAR(200);
+  DECLARE policy VARCHAR(50);
+  DECLARE server_mode VARCHAR(50);
+BEGIN
+  ${PTBR_GC_POLICY_PSQL}  RDB$SET_CONTEXT('USER_TRANSACTION', 'PTBR_GC_PROBLEM', problem);
+END^
+SET TERM ;^
+")
 
 # A text that calls `name` (of `kind`) as SQL writes it: the name as a word,
 # then ( for a function, . for a package, anything else for the rest.
@@ -35,7 +66,7 @@ function(ptbr_mentions text name kind out)
                         '([^A-Z0-9$\\_]%)?') ESCAPE '\\'" PARENT_SCOPE)
 endfunction()
 
-# WITH ... risks (risk): one row per object at risk, "index X on T" or
+# WITH ... risks (risk): one row per object at risk, "index X" or
 # "column T.C". What uses the functions is followed through RDB$DEPENDENCIES
 # to any depth (PSQL functions, procedures, packages, views), up to 16 calls
 # deep. The engine records an object's dependencies only when its
@@ -43,11 +74,16 @@ endfunction()
 # transaction) and `object` (the one a DDL statement is changing) are read in
 # their source too, as are every expression index, computed column and domain
 # CHECK: a comment that names a function counts.
-function(ptbr_gc_risks object out)
+#
+# Firebird 6.0 shows a DDL trigger no row of the index its CREATE INDEX makes:
+# when `object_type` is INDEX, `statement` (the DDL's text) is read instead,
+# for a call or for the name of a table that has such a column.
+function(ptbr_gc_risks object object_type statement out)
   ptbr_mentions("s.source" "u.name" "u.kind" routine_calls)
   ptbr_mentions("i.rdb$expression_source" "c.name" "c.kind" index_calls)
   ptbr_mentions("COALESCE(f.rdb$computed_source, '') || ' ' || COALESCE(f.rdb$validation_source, '')"
                 "c.name" "c.kind" field_calls)
+  ptbr_mentions("${statement}" "c.name" "c.kind" statement_calls)
   set(${out} "WITH RECURSIVE
   routines (name, kind, source) AS (
     SELECT CAST(TRIM(rdb$function_name) AS VARCHAR(63)), CAST('function' AS VARCHAR(9)),
@@ -80,8 +116,8 @@ function(ptbr_gc_risks object out)
       FROM users_of u
       JOIN suspects s ON u.depth < 16 AND ${routine_calls}),
   closure (name, kind) AS (SELECT DISTINCT name, kind FROM users_of),
-  risks (risk) AS (
-    SELECT 'index ' || TRIM(i.rdb$index_name) || ' on ' || TRIM(i.rdb$relation_name)
+  known_risks (risk) AS (
+    SELECT 'index ' || TRIM(i.rdb$index_name)
       FROM rdb$indices i
      WHERE i.rdb$expression_blr IS NOT NULL AND COALESCE(i.rdb$index_inactive, 0) = 0
        AND EXISTS(SELECT 1 FROM closure c
@@ -101,7 +137,25 @@ function(ptbr_gc_risks object out)
                    WHERE EXISTS(SELECT 1 FROM rdb$dependencies d
                                  WHERE d.rdb$dependent_name = f.rdb$field_name
                                    AND d.rdb$dependent_type = 3 AND d.rdb$depended_on_name = c.name)
-                      OR ${field_calls}))
+                      OR ${field_calls})),
+  columns_at_risk (relation) AS (
+    SELECT TRIM(rf.rdb$relation_name)
+      FROM rdb$relation_fields rf
+      JOIN rdb$fields f ON f.rdb$field_name = rf.rdb$field_source
+     WHERE (f.rdb$computed_blr IS NOT NULL OR f.rdb$validation_blr IS NOT NULL)
+       AND EXISTS(SELECT 1 FROM closure c WHERE ${field_calls})),
+  risks (risk) AS (
+    SELECT risk FROM known_risks
+    UNION
+    SELECT 'index ' || TRIM(${object})
+      FROM rdb$database
+     WHERE ${object_type} = 'INDEX' AND UPPER(${statement}) CONTAINING 'COMPUTED'
+       AND NOT EXISTS(SELECT 1 FROM rdb$indices WHERE rdb$index_name = ${object})
+       AND (EXISTS(SELECT 1 FROM closure c WHERE ${statement_calls})
+            OR EXISTS(SELECT 1 FROM columns_at_risk r
+                       WHERE UPPER(' ' || ${statement}) SIMILAR TO
+                               '%[^A-Z0-9$\\_]ON[[:SPACE:]]+\"?' || REPLACE(r.relation, '_', '\\_') ||
+                               '\"?([^A-Z0-9$\\_]%)?' ESCAPE '\\')))
 " PARENT_SCOPE)
 endfunction()
 
@@ -109,7 +163,8 @@ endfunction()
 # DROP, under a policy that crashes, it refuses what would leave an object at
 # risk (and the statement is undone). Under a safe policy it costs one look
 # at MON$ATTACHMENTS per statement.
-ptbr_gc_risks("RDB$GET_CONTEXT('DDL_TRIGGER', 'OBJECT_NAME')" guard_risks)
+ptbr_gc_risks("RDB$GET_CONTEXT('DDL_TRIGGER', 'OBJECT_NAME')" "RDB$GET_CONTEXT('DDL_TRIGGER', 'OBJECT_TYPE')"
+              "RDB$GET_CONTEXT('DDL_TRIGGER', 'SQL_TEXT')" guard_risks)
 set(PTBR_GC_GUARD "/* Refuses, under a garbage collector policy that crashes the engine, any
    DDL that would have it compute one of these functions. */
 CREATE OR ALTER EXCEPTION ptbr_udr_gc_unsafe
@@ -117,13 +172,18 @@ CREATE OR ALTER EXCEPTION ptbr_udr_gc_unsafe
 SET TERM ^;
 CREATE OR ALTER TRIGGER ptbr_udr_gc_guard AFTER ANY DDL STATEMENT POSITION 32000 AS
   DECLARE problem VARCHAR(200);
+  DECLARE policy VARCHAR(50);
+  DECLARE server_mode VARCHAR(50);
   DECLARE found VARCHAR(8191);
 BEGIN
   IF (RDB$GET_CONTEXT('DDL_TRIGGER', 'EVENT_TYPE') = 'DROP') THEN EXIT;
-  problem = TRIM(${PTBR_GC_POLICY_PROBLEM});
-  IF (problem IS NULL OR NOT EXISTS(SELECT 1 FROM rdb$indices
-                                     WHERE rdb$expression_blr IS NOT NULL
-                                       AND COALESCE(rdb$index_inactive, 0) = 0)) THEN EXIT;
+  ${PTBR_GC_POLICY_PSQL}  /* Nothing to look for without an expression index (or a statement that may
+     make the first: Firebird 6.0 does not show it yet). */
+  IF (problem IS NULL OR (NOT EXISTS(SELECT 1 FROM rdb$indices
+                                      WHERE rdb$expression_blr IS NOT NULL
+                                        AND COALESCE(rdb$index_inactive, 0) = 0)
+                          AND RDB$GET_CONTEXT('DDL_TRIGGER', 'OBJECT_TYPE') <> 'INDEX')) THEN
+    EXIT;
   ${guard_risks}  SELECT LIST(risk, ', ') FROM risks INTO found;
   /* Raised through EXECUTE STATEMENT, so that the trigger does not depend on
      the exception: the uninstall drops both in one transaction. */
@@ -146,4 +206,4 @@ set(PTBR_GC_GUARD_DROP "  IF (EXISTS(SELECT 1 FROM rdb$triggers WHERE rdb$trigge
 ")
 
 # For the migration: the risks as its reason query lists them.
-ptbr_gc_risks("''" PTBR_GC_RISKS)
+ptbr_gc_risks("''" "''" "''" PTBR_GC_RISKS)

@@ -38,10 +38,7 @@ sql=$root/usr/share/ptbr-udf/sql
 for edition in udf udr; do
   install=$sql/install_iso8859_1.sql
   [ "$edition" = udf ] || install=$sql/install_udr_iso8859_1.sql
-  printf "create database '%s' default character set UTF8;\ninput '%s';\ninput '%s';\n" \
-    "$work/$edition.fdb" "$install" "$here/one_query_each.sql" >"$work/$edition.sql"
-  "$scripts/isql.sh" "$work/fbroot-$edition" -ch UTF8 -i "$work/$edition.sql" >"$work/$edition.out" 2>&1 || true
-  diff -u "$here/one_query_each.out" "$work/$edition.out" ||
+  "$here/one_query_each.sh" "$work/fbroot-$edition" "$install" "$work/$edition" ||
     { echo "FAILED: the packaged $edition edition"; exit 1; }
   echo "the packaged $edition edition answers"
 done

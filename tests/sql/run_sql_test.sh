@@ -13,7 +13,8 @@
 # <declarations> names the install script: iso8859_1 or win1252 for the UDF
 # edition, udr_iso8859_1, udr_win1252 or udr_iso8859_1_32765 for the UDR
 # edition. <expected> defaults to <name>; where an edition's output differs on
-# purpose, <expected>.udr.out holds the UDR edition's.
+# purpose, <expected>.udr.out holds the UDR edition's (and .fb<major>.out a
+# host's, .fb<major>.udr.out both).
 set -euo pipefail
 root=$1 build=$2 charset=$3 declarations=$4 name=$5 expected=${6:-$5}
 here=$(cd "$(dirname "$0")" && pwd)
@@ -23,7 +24,20 @@ rm -rf "$work" && mkdir -p "$work"
 
 edition=udf
 case "$declarations" in udr_*) edition=udr ;; esac
-[ "$edition" = udr ] && [ -f "$here/$expected.udr.out" ] && expected=$expected.udr
+# A host whose engine does not run the UDF edition (probe_udf_edition.sh
+# found out) skips its tests, saying why: exit status 77 is CTest's skip.
+if [ "$edition" = udf ] && [ "$name" != udf_probe ]; then
+  [ -f "$root/udf-edition" ] || { echo "FAILED: no udf-edition in $root (probe_udf_edition.sh)"; exit 1; }
+  if grep -q '^skipped: ' "$root/udf-edition"; then
+    echo "$fb_name, the UDF edition $(cat "$root/udf-edition")"
+    exit 77
+  fi
+fi
+# Where one host's engine differs on purpose (its own refusal, not a
+# formatting), <expected>.fb<major>.out holds that host's output.
+for candidate in "$expected.fb$fb_major.$edition" "$expected.$edition" "$expected.fb$fb_major"; do
+  if [ -f "$here/$candidate.out" ]; then expected=$candidate; break; fi
+done
 
 # A script names the generated scripts' directory as @SQL_DIR@, and its own
 # edition's install scripts as @INSTALL@<charset>.sql.
@@ -39,12 +53,13 @@ sed -e "s|@SQL_DIR@|$build/sql|g" -e "s|@INSTALL@|$install_prefix|g" "$here/$nam
       next }
     { print > file }'
 
-# isql upper-cases its switches in the locale it runs under: in a Turkish one
-# -i becomes something else, while -I is the same switch everywhere.
+# isql upper-cases its switches (and 6.0's isql its commands) in the locale it
+# runs under: in a Turkish one -i and "input" become something else, while -I
+# and INPUT are the same everywhere.
 #
 # The engine that answers must be the host's own: a wrong root or library
 # would otherwise pass unseen.
-printf "create database '%s';\nset list on;\nselect rdb\$get_context('SYSTEM', 'ENGINE_VERSION') as engine from rdb\$database;\n" \
+printf "CREATE DATABASE '%s';\nSET LIST ON;\nSELECT rdb\$get_context('SYSTEM', 'ENGINE_VERSION') AS engine FROM rdb\$database;\n" \
   "$work/version.fdb" >"$work/version.sql"
 "$here/../../scripts/isql.sh" "$root" -I "$work/version.sql" >"$work/version.out" 2>&1 || true
 grep -q -E "^ENGINE +$fb_version\$" "$work/version.out" ||
@@ -55,19 +70,19 @@ parts=$(ls "$work" | grep -c -E '^part\.[0-9]+\.sql$')
 for ((n = 1; n <= parts; n++)); do
   part=$work/part.$n.sql
   if [ "$n" = 1 ]; then
-    printf "create database '%s' default character set %s;\ninput '%s';\n" \
+    printf "CREATE DATABASE '%s' DEFAULT CHARACTER SET %s;\nINPUT '%s';\n" \
       "$work/test.fdb" "$charset" "$build/sql/install_$declarations.sql" >"$work/run.$n.sql"
   else
     user=SYSDBA
     [ ! -f "$work/part.$n.user" ] || user=$(cat "$work/part.$n.user")
-    printf "connect '%s' user '%s';\n" "$work/test.fdb" "$user" >"$work/run.$n.sql"
+    printf "CONNECT '%s' USER '%s';\n" "$work/test.fdb" "$user" >"$work/run.$n.sql"
   fi
   # Before this part, gfix sweeps the database, with no attachment open.
   if [ -f "$work/part.$n.sweep" ]; then
     "$here/../../scripts/fb.sh" "$root" gfix -sweep "$work/test.fdb" >>"$work/actual.out" 2>&1 ||
       { cat "$work/actual.out"; echo "FAILED: gfix -sweep before $part"; exit 1; }
   fi
-  printf "input '%s';\n" "$part" >>"$work/run.$n.sql"
+  printf "INPUT '%s';\n" "$part" >>"$work/run.$n.sql"
   # With a clean environment and the C locale (or PTBR_SQL_LOCALE), so nothing
   # of the caller's leaks in: the module's toupper follows the hosting process.
   rc=0
@@ -83,10 +98,10 @@ done
 # Paths tie an output to one checkout, the line numbers isql reports move
 # whenever a script is edited, and blob ids are the engine's own business; the
 # engine names a legacy UDF in an error's context ("-UDF: STR") and a UDR not,
-# while the error itself is the same.
+# while the error itself is the same; host_neutral.sed has the rest.
 sed -i -E -e "s|$work/||g" -e "s|$build/sql/||g" -e '/^(After|At) line [0-9]+ in file /d' \
   -e 's/^([A-Z_]+ +)[0-9a-f]+:[0-9a-f]+$/\1<blob>/' -e '/^-UDF: [A-Z_]+$/d' \
-  -e "s/^(-At trigger '[A-Z_]+') line: [0-9]+, col: [0-9]+\$/\\1/" "$work/actual.out"
+  -f "$here/host_neutral.sed" "$work/actual.out"
 
 if ! diff -u "$here/$expected.out" "$work/actual.out"; then
   echo "FAILED: $name on a $charset database with $declarations declarations"

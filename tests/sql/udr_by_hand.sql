@@ -2,8 +2,9 @@
 -- CHAR texts in UTF8, which the engine pads to four bytes a character, and a
 -- result no longer than the text. The routines read a CHAR as its declared
 -- characters, and never write past the result, in any locale: hosted under a
--- Turkish one, toupper('i') is 0xDD, two bytes in UTF-8.
-set list on;
+-- Turkish one, toupper('i') is 0xDD, two bytes in UTF-8. (isql's own
+-- commands in capitals: Firebird 6.0's isql upper-cases them in that locale.)
+SET LIST ON;
 create function ta_big (t char(8000) character set utf8)
   returns varchar(8000) character set utf8
   external name 'ptbr_udr!tirar_acento' engine udr;

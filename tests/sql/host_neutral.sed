@@ -1,0 +1,12 @@
+# What differs between hosts in form only, written as 3.0 to 5.0 write it
+# (sed -E). Firebird 6.0 names an object with its schema: in an error's
+# context (-At function "PUBLIC"."STR", the others 'STR'), in a failed DDL
+# statement and an exception's name (-CREATE INDEX "PUBLIC"."X" failed), in a plan
+# (PLAN ("PUBLIC"."CLIENTE" INDEX ("PUBLIC"."CLIENTE_BUSCA"))).
+s/^(-At [a-z]+ )"PUBLIC"\."([^"]+)"/\1'\2'/
+s/^-([A-Z]+ [A-Z]+) "PUBLIC"\."([^"]+)" failed$/-\1 \2 failed/
+s/^-"PUBLIC"\."([^"]+)"$/-\1/
+/^PLAN /s/"PUBLIC"\."([A-Z0-9_$]+)"/\1/g
+# A trigger's line and column move whenever the script that makes it is
+# edited (the UDR edition's guard).
+s/^(-At trigger '[A-Z_]+') line: [0-9]+, col: [0-9]+$/\1/

@@ -52,7 +52,25 @@ inline const std::int32_t* locale_upper() { return *__ctype_toupper_loc(); }
 
 // True when the locale upper-cases ASCII as the C locale does (not Turkish,
 // where toupper('i') is not 'I'): then the vector paths may do it.
-inline bool ascii_like_c(const std::int32_t* upper) { return same_as_c_ascii(upper); }
+//
+// Comparing the 512 bytes costs more than folding a short text, and the
+// table's address changes only when the thread's locale does (uselocale, or
+// setlocale for a thread on the global locale): each thread keeps the answer
+// for the last table it was given, and compares again only for another one.
+// A table that glibc unloads (freelocale of a locale from its own files, not
+// from the archive) and another locale's loaded at the very same address
+// before the thread's next call would keep the old answer; setlocale never
+// unloads a locale's data, so only newlocale and freelocale can do that.
+inline bool ascii_like_c(const std::int32_t* upper) {
+    struct Answer {
+        const std::int32_t* table;
+        bool like_c;
+    };
+    // Plain data: no constructor to run, nothing for the thread to clean up.
+    static thread_local Answer last{nullptr, false};
+    if (upper != last.table) last = {upper, same_as_c_ascii(upper)};
+    return last.like_c;
+}
 
 #else
 

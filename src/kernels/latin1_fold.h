@@ -158,9 +158,11 @@ inline __m128i between(__m128i v, int low, int high) {
     return _mm_and_si128(_mm_cmpgt_epi8(v, splat(low - 1)), _mm_cmpgt_epi8(splat(high + 1), v));
 }
 
-// a-z to A-Z in sixteen bytes, every other byte as it is.
+// a-z to A-Z in sixteen bytes, every other byte as it is. Adding 0x80 - 'a'
+// sends a-z to the 26 lowest signed values, so one compare finds them.
 inline __m128i upper_ascii(__m128i v) {
-    return _mm_sub_epi8(v, _mm_and_si128(between(v, 'a', 'z'), splat(0x20)));
+    const __m128i small = _mm_cmpgt_epi8(splat(-128 + 26), _mm_add_epi8(v, splat(0x80 - 'a')));
+    return _mm_sub_epi8(v, _mm_and_si128(small, splat(0x20)));
 }
 
 #endif  // __SSE2__

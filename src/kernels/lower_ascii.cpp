@@ -21,7 +21,7 @@ void lower_bytewise(const unsigned char* in, std::size_t n, char* out) {
 #if defined(__SSE2__)
 // A-Z to a-z in sixteen bytes. Adding 0x80 - 'A' takes A-Z to the 26 lowest
 // signed byte values, so one signed compare finds them.
-void lower_chunk(const unsigned char* in, char* out) {
+[[gnu::always_inline]] inline void lower_chunk(const unsigned char* in, char* out) {
     const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(in));
     const __m128i shifted = _mm_add_epi8(v, _mm_set1_epi8(static_cast<char>(0x80 - 'A')));
     const __m128i capital = _mm_cmpgt_epi8(_mm_set1_epi8(static_cast<char>(-128 + 26)), shifted);

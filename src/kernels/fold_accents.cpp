@@ -47,27 +47,31 @@ using detail::splat;
 // then the accent table's letters all become fixed capitals, found by code
 // range, and ASCII a-z become A-Z. Bytes above 0x7F outside the table
 // are left to the locale's table, one by one; Portuguese text has few.
-void fold_chunk(const unsigned char* in, char* out, const std::int32_t* upper) {
+[[gnu::always_inline]] inline void fold_chunk(const unsigned char* in, char* out,
+                                              const std::int32_t* upper) {
     const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(in));
     const __m128i ascii = detail::upper_ascii(v);
-    const int high = _mm_movemask_epi8(v);
-    if (high == 0) {
+    if (_mm_movemask_epi8(v) == 0) {
         _mm_storeu_si128(reinterpret_cast<__m128i*>(out), ascii);
         return;
     }
-    // Lower-case accented letters are their capitals plus 0x20.
+    // Lower-case accented letters are their capitals plus 0x20. Taking 0x40
+    // away sends the capitals 0xC0-0xDF to the 32 lowest signed values and
+    // every other byte above them: À-Ã, the lowest range, is one compare.
     const __m128i capital = _mm_and_si128(v, splat(0xDF));
-    __m128i plain = _mm_and_si128(between(capital, 0xC0, 0xC3), splat('A'));  // À Á Â Ã
+    const __m128i low = _mm_sub_epi8(capital, splat(0x40));
+    const auto at = [](int b) { return b - 0xC0 - 128; };  // where capital b lands
+    __m128i plain = _mm_and_si128(_mm_cmpgt_epi8(splat(at(0xC3) + 1), low), splat('A'));  // À-Ã
     plain = _mm_or_si128(plain, _mm_and_si128(_mm_cmpeq_epi8(capital, splat(0xC7)), splat('C')));
-    plain = _mm_or_si128(plain, _mm_and_si128(between(capital, 0xC9, 0xCA), splat('E')));  // É Ê
+    plain = _mm_or_si128(plain, _mm_and_si128(between(low, at(0xC9), at(0xCA)), splat('E')));  // É Ê
     plain = _mm_or_si128(plain, _mm_and_si128(_mm_cmpeq_epi8(capital, splat(0xCD)), splat('I')));
-    plain = _mm_or_si128(plain, _mm_and_si128(between(capital, 0xD3, 0xD5), splat('O')));  // Ó Ô Õ
+    plain = _mm_or_si128(plain, _mm_and_si128(between(low, at(0xD3), at(0xD5)), splat('O')));  // Ó-Õ
     plain = _mm_or_si128(plain, _mm_and_si128(_mm_cmpeq_epi8(capital, splat(0xDA)), splat('U')));
     const __m128i outside_table = _mm_cmpeq_epi8(plain, _mm_setzero_si128());
     _mm_storeu_si128(reinterpret_cast<__m128i*>(out),
                      _mm_or_si128(plain, _mm_and_si128(outside_table, ascii)));
 
-    unsigned others = static_cast<unsigned>(high & _mm_movemask_epi8(outside_table));
+    unsigned others = static_cast<unsigned>(_mm_movemask_epi8(_mm_and_si128(v, outside_table)));
     while (others != 0) {
         const int k = __builtin_ctz(others);
         out[k] = static_cast<char>(upper[in[k]]);

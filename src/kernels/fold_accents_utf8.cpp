@@ -45,6 +45,32 @@ std::size_t fold_accents_utf8(const char* text, std::size_t n, char* out) {
     // of the input, so a whole chunk stored at out + o stays inside out[0, n);
     // only its ASCII prefix is kept.
     if (detail::ascii_like_c(upper)) {
+        // Each chunk's characters beyond ASCII are taken from its mask, one
+        // after the other, and the ASCII after each stored again from where
+        // it starts: no new load has to be waited for before the next one.
+        // A character may end one byte past the chunk, so its reads end
+        // before in + i + 33.
+        while (i + 33 <= n) {
+            const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(in + i));
+            _mm_storeu_si128(reinterpret_cast<__m128i*>(out + o), detail::upper_ascii(v));
+            unsigned high = static_cast<unsigned>(_mm_movemask_epi8(v));
+            std::size_t from = 0;  // where the chunk's bytes not yet placed start
+            while (high != 0) {
+                const auto k = static_cast<std::size_t>(__builtin_ctz(high));
+                o += k - from;
+                std::size_t at = i + k;
+                fold_other(in, n, at, out, o, upper);
+                from = at - i;  // at most 17
+                high &= ~0u << from;
+                const __m128i rest = _mm_loadu_si128(reinterpret_cast<const __m128i*>(in + at));
+                _mm_storeu_si128(reinterpret_cast<__m128i*>(out + o), detail::upper_ascii(rest));
+            }
+            if (from < 16) {
+                o += 16 - from;
+                from = 16;
+            }
+            i += from;
+        }
         while (i + 16 <= n) {
             const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(in + i));
             _mm_storeu_si128(reinterpret_cast<__m128i*>(out + o), detail::upper_ascii(v));

@@ -52,7 +52,25 @@ inline const std::int32_t* locale_upper() { return *__ctype_toupper_loc(); }
 
 // True when the locale upper-cases ASCII as the C locale does (not Turkish,
 // where toupper('i') is not 'I'): then the vector paths may do it.
-inline bool ascii_like_c(const std::int32_t* upper) { return same_as_c_ascii(upper); }
+//
+// Comparing the 512 bytes costs more than folding a short text, and the
+// table's address changes only when the thread's locale does (uselocale, or
+// setlocale for a thread on the global locale): each thread keeps the answer
+// for the last table it was given, and compares again only for another one.
+// A table that glibc unloads (freelocale of a locale from its own files, not
+// from the archive) and another locale's loaded at the very same address
+// before the thread's next call would keep the old answer; setlocale never
+// unloads a locale's data, so only newlocale and freelocale can do that.
+inline bool ascii_like_c(const std::int32_t* upper) {
+    struct Answer {
+        const std::int32_t* table;
+        bool like_c;
+    };
+    // Plain data: no constructor to run, nothing for the thread to clean up.
+    static thread_local Answer last{nullptr, false};
+    if (upper != last.table) last = {upper, same_as_c_ascii(upper)};
+    return last.like_c;
+}
 
 #else
 
@@ -140,9 +158,11 @@ inline __m128i between(__m128i v, int low, int high) {
     return _mm_and_si128(_mm_cmpgt_epi8(v, splat(low - 1)), _mm_cmpgt_epi8(splat(high + 1), v));
 }
 
-// a-z to A-Z in sixteen bytes, every other byte as it is.
+// a-z to A-Z in sixteen bytes, every other byte as it is. Adding 0x80 - 'a'
+// sends a-z to the 26 lowest signed values, so one compare finds them.
 inline __m128i upper_ascii(__m128i v) {
-    return _mm_sub_epi8(v, _mm_and_si128(between(v, 'a', 'z'), splat(0x20)));
+    const __m128i small = _mm_cmpgt_epi8(splat(-128 + 26), _mm_add_epi8(v, splat(0x80 - 'a')));
+    return _mm_sub_epi8(v, _mm_and_si128(small, splat(0x20)));
 }
 
 #endif  // __SSE2__

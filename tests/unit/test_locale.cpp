@@ -19,6 +19,7 @@
 #include "naive_reference.h"
 #include "result_allocator.h"
 #include "test_locales.h"
+#include "text_kernels.h"
 
 namespace ptbr_test {
 namespace {
@@ -83,6 +84,65 @@ TEST_F(UnderLocale, EveryByteMatchesTheReference) {
         ResultAllocator::instance().reset();
     }
 }
+
+// Whether the locale's toupper keeps ASCII as the C locale does is
+// remembered per thread by the address of its table: a change of locale
+// between two calls, by setlocale or (on Linux) by the thread's own
+// uselocale, must still change the result as it changes toupper. The texts
+// pass sixteen bytes, where the vector paths would take them if they could;
+// a remembered answer for the C locale would give I for i under Turkish.
+class LocaleChanges : public UnderLocale {
+protected:
+    static const std::string& text() {
+        static const std::string t = "istanbul, izmir e S\xE3o Paulo: \xED \xFC\xF1 fim";
+        return t;
+    }
+    // The byte kernel through the module, and the UTF-8 one linked into the
+    // tests: each keeps its own answer.
+    static void expect_as_toupper(const char* locale) {
+        EXPECT_EQ(fold(text()), naive::tirar_acento(text())) << locale;
+        const std::string utf8 = naive::utf8::from_latin1(text());
+        std::string out(2 * utf8.size(), '\0');
+        out.resize(ptbr_udf::fold_accents_utf8(utf8.data(), utf8.size(), out.data()));
+        EXPECT_EQ(out, naive::utf8::tirar_acento(utf8)) << locale;
+    }
+};
+
+TEST_F(LocaleChanges, SetlocaleBetweenCalls) {
+    for (const char* locale : {"C", turkish_locale, "C", latin1_locale, turkish_locale, latin1_locale, "C"}) {
+        use(locale);
+        expect_as_toupper(locale);
+    }
+}
+
+#if !defined(_WIN32)
+// Each thread's locale is its own: uselocale moves this thread only, and
+// uselocale(LC_GLOBAL_LOCALE) brings it back to setlocale's.
+TEST_F(LocaleChanges, UselocaleBetweenCalls) {
+    use("C");
+    const locale_t turkish = newlocale(LC_CTYPE_MASK, turkish_locale, static_cast<locale_t>(0));
+    const locale_t latin1 = newlocale(LC_CTYPE_MASK, latin1_locale, static_cast<locale_t>(0));
+    ASSERT_NE(turkish, static_cast<locale_t>(0)) << turkish_locale;
+    ASSERT_NE(latin1, static_cast<locale_t>(0)) << latin1_locale;
+    const Text in_c = fold(text());
+    const struct {
+        const char* id;
+        locale_t locale;
+    } steps[] = {{"global C", LC_GLOBAL_LOCALE}, {"Turkish", turkish}, {"global C", LC_GLOBAL_LOCALE},
+                 {"ISO 8859-1", latin1}, {"Turkish", turkish}, {"ISO 8859-1", latin1},
+                 {"global C", LC_GLOBAL_LOCALE}};
+    for (const auto& step : steps) {
+        uselocale(step.locale);
+        expect_as_toupper(step.id);
+    }
+    // The Turkish steps did change something: i is not I there.
+    uselocale(turkish);
+    EXPECT_NE(fold(text()), in_c);
+    uselocale(LC_GLOBAL_LOCALE);
+    freelocale(turkish);
+    freelocale(latin1);
+}
+#endif
 
 #if defined(_WIN32)
 // A Windows server carries a C runtime of its own (Firebird 3 msvcr100.dll,

@@ -81,6 +81,25 @@ TEST_F(AgainstReference, EveryByteInEveryLaneOfLongTexts) {
     }
 }
 
+// The vector paths take sixteen or thirty-two bytes at a time and finish
+// with a shorter or an overlapping step: every length up to a few chunks,
+// with the last bytes (spaces, capitals, accented letters) changed in turn.
+TEST_F(AgainstReference, EveryLengthAroundTheVectorWidths) {
+    const std::string fill = "Rua  das   Flores, S\xE3o Paulo A\xC7\xC3O  ";
+    const char endings[][3] = {"  ", " a", "a ", "AZ", "\xE3 ", " \xC7", "\xFC\xF1"};
+    for (std::size_t n = 0; n <= 100 && !HasFailure(); ++n) {
+        ResultAllocator::instance().reset();
+        std::string base;
+        while (base.size() < n) base += fill;
+        base.resize(n);
+        for (const char* ending : endings) {
+            std::string text = base;
+            for (std::size_t k = 0; k < 2 && k < n; ++k) text[n - 1 - k] = ending[1 - k];
+            check_all(text, 1, static_cast<std::int16_t>(n));
+        }
+    }
+}
+
 TEST_F(AgainstReference, RandomTexts) {
     std::mt19937 random(42);
     for (int round = 0; round < 2000 && !HasFailure(); ++round) {

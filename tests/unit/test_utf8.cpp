@@ -159,6 +159,36 @@ TEST_F(Utf8Kernels, Utf8TextsMatchTheReference) {
     }
 }
 
+// The vector path takes the characters beyond ASCII from each chunk's mask
+// and may end one past the chunk: each kind of character at every offset of
+// texts around the chunk widths, and a lead byte cut off by the text's end.
+TEST_F(Utf8Kernels, EveryCharacterAtEveryOffset) {
+    const char* const characters[] = {"\xC3\xA3", "\xC3\xBC", "\xC2\xA0", "\xC5\x81",
+                                      "\xE2\x82\xAC", "\xF0\x9F\x98\x80"};
+    for (const char* locale : locales) {
+        use(locale);
+        for (const std::size_t size : {31, 32, 33, 34, 48, 49, 50, 64, 70}) {
+            for (const char* c : characters) {
+                const std::size_t width = std::strlen(c);
+                for (std::size_t at = 0; at + width <= size && !HasFailure(); ++at) {
+                    std::string text(size, 'a');
+                    for (std::size_t k = 0; k < size; k += 5) text[k] = ' ';
+                    text.replace(at, width, c);
+                    // A second character a chunk later, and the next one right after it.
+                    if (at + 16 + 2 * width <= size) {
+                        text.replace(at + 16, width, c);
+                        text.replace(at + 16 + width, width, characters[0]);
+                    }
+                    EXPECT_EQ(fold_utf8(text), naive::utf8::tirar_acento(text)) << locale << " " << shown(text);
+                }
+            }
+            std::string cut_off(size - 1, 'b');
+            const std::string expected = fold_utf8(cut_off) + "\xC3";
+            EXPECT_EQ(fold_utf8(cut_off + "\xC3"), expected) << locale << " " << size;
+        }
+    }
+}
+
 // Bytes that are not UTF-8 are copied, the characters around them folded,
 // and nothing is read past the text.
 TEST_F(Utf8Kernels, BrokenUtf8StaysInsideTheText) {

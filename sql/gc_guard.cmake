@@ -21,9 +21,10 @@ set(PTBR_GC_ADVICE "set GCPolicy = cooperative for this database in databases.co
 # refuses too). Firebird 6.0 starts that attachment only later, so where
 # RDB$CONFIG exists (Firebird 4 and later) its GCPolicy and ServerMode count
 # as well.
+set(PTBR_SEES_EVERY_ATTACHMENT "CURRENT_USER = 'SYSDBA' OR CURRENT_ROLE = 'RDB$ADMIN'
+           OR CURRENT_USER = (SELECT TRIM(mon$owner) FROM mon$database)")
 set(PTBR_GC_POLICY_PSQL "problem = NULL;
-  IF (NOT (CURRENT_USER = 'SYSDBA' OR CURRENT_ROLE = 'RDB$ADMIN'
-           OR CURRENT_USER = (SELECT TRIM(mon$owner) FROM mon$database))) THEN
+  IF (NOT (${PTBR_SEES_EVERY_ATTACHMENT})) THEN
     problem = 'only SYSDBA, the database owner or RDB$ADMIN can see which garbage collector policy the server runs';
   ELSE IF (EXISTS(SELECT 1 FROM mon$attachments
                    WHERE mon$system_flag = 1 AND mon$user = 'Garbage Collector')) THEN
@@ -43,19 +44,26 @@ set(PTBR_GC_POLICY_PSQL "problem = NULL;
   END
 ")
 
-# The same answer in an SQL expression, for the migration's queries, which
-# read what its first block worked out.
-set(PTBR_GC_POLICY_PROBLEM "RDB$GET_CONTEXT('USER_TRANSACTION', 'PTBR_GC_PROBLEM')")
-set(PTBR_GC_POLICY_BLOCK "SET TERM ^;
-EXECUTE BLOCK AS
-  DECLARE problem VARCHAR(200);
-  DECLARE policy VARCHAR(50);
-  DECLARE server_mode VARCHAR(50);
-BEGIN
-  ${PTBR_GC_POLICY_PSQL}  RDB$SET_CONTEXT('USER_TRANSACTION', 'PTBR_GC_PROBLEM', problem);
-END^
-SET TERM ;^
-")
+# PSQL for the migration and the rollback, which switch functions: every
+# attachment but the script's own, added to `reasons` (the engine cannot
+# switch a function under a live attachment: one that was open before the
+# switch and then calls a procedure that uses it took the server down).
+set(PTBR_ATTACHMENTS_CHECK "  IF (${PTBR_SEES_EVERY_ATTACHMENT}) THEN
+  BEGIN
+    SELECT LIST('attachment ' || a.mon$attachment_id || ' of ' || TRIM(a.mon$user) ||
+                COALESCE(' from ' || TRIM(a.mon$remote_address), '') ||
+                COALESCE(' (' || TRIM(a.mon$remote_process) || ')', ''), ', ')
+      FROM mon$attachments a
+     WHERE a.mon$attachment_id <> CURRENT_CONNECTION AND COALESCE(a.mon$system_flag, 0) = 0
+      INTO found;
+    IF (found IS NOT NULL) THEN
+      reasons = reasons || '; other attachments are open: ' || found ||
+        '; the engine cannot switch a function under a live attachment: disconnect them,' ||
+        ' or take the database for yourself (gfix -shut single -force 0 <database>),' ||
+        ' run this again, then gfix -online <database>';
+  END
+  ELSE
+    reasons = reasons || '; only SYSDBA, the database owner or RDB$ADMIN see every attachment: run it as one of them';")
 
 # A text that calls `name` (of `kind`) as SQL writes it: the name as a word,
 # then ( for a function, . for a package, anything else for the rest.

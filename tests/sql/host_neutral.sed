@@ -10,3 +10,5 @@ s/^-"PUBLIC"\."([^"]+)"$/-\1/
 # A trigger's line and column move whenever the script that makes it is
 # edited (the UDR edition's guard).
 s/^(-At trigger '[A-Z_]+') line: [0-9]+, col: [0-9]+$/\1/
+# Firebird 4 and later name the user after a refused permission.
+/^-Effective user is [A-Z_]+$/d

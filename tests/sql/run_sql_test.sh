@@ -70,7 +70,9 @@ parts=$(ls "$work" | grep -c -E '^part\.[0-9]+\.sql$')
 for ((n = 1; n <= parts; n++)); do
   part=$work/part.$n.sql
   if [ "$n" = 1 ]; then
-    printf "CREATE DATABASE '%s' DEFAULT CHARACTER SET %s;\nINPUT '%s';\n" \
+    # The install script leaves BAIL ON; the test scripts go on past errors,
+    # as isql does by default.
+    printf "CREATE DATABASE '%s' DEFAULT CHARACTER SET %s;\nINPUT '%s';\nSET BAIL OFF;\n" \
       "$work/test.fdb" "$charset" "$build/sql/install_$declarations.sql" >"$work/run.$n.sql"
   else
     user=SYSDBA

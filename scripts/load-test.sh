@@ -18,7 +18,7 @@
 #
 #   scripts/load-test.sh [--host H] [--edition udf|udr] [--rows N] [--clients N]
 #                        [--rounds N] [--port N] [--max-growth PERCENT]
-#                        [--scenario calls|indexes]
+#                        [--scenario calls|indexes|migration]
 #
 # --scenario indexes runs the server with GCPolicy = cooperative and gives the
 # table expression indexes over the functions (directly and through a PSQL
@@ -28,6 +28,14 @@
 # must be found under the key the function gives) besides the seven
 # functions. After the last round gfix sweeps the database over TCP and one
 # attachment checks every row. The default, calls, only calls the functions.
+#
+# --scenario migration (with the UDF edition) switches the database to the
+# UDR edition the way a DBA would over TCP: while the clients are attached
+# the migration must refuse and name them; then, with the clients gone and
+# the database shut down to a single attachment (gfix -shut single), it must
+# switch; a user who is not the owner, JOANA, calls the functions over TCP
+# before and after (str granted to her, mid to nobody she is), and the grants
+# must be the same rows before and after; then every row is checked again.
 #
 # The UDF edition runs on a root allowed to load build/udf; the UDR edition on
 # one that keeps UdfAccess = None, with libptbr_udr.so in its plugins/udr.
@@ -45,7 +53,7 @@ if [ -z "${PTBR_LOAD_SIGNALS_RESET:-}" ] && env --default-signal=INT true 2>/dev
 fi
 cd "$(dirname "$0")/.."
 usage() {
-  echo "usage: $0 [--host H] [--edition udf|udr] [--rows N] [--clients N] [--rounds N] [--port N] [--max-growth P] [--scenario calls|indexes]" >&2
+  echo "usage: $0 [--host H] [--edition udf|udr] [--rows N] [--clients N] [--rounds N] [--port N] [--max-growth P] [--scenario calls|indexes|migration]" >&2
   exit 2
 }
 number() { [[ "$2" =~ $3 ]] || { echo "$0: $1 takes ${4}, not '$2'" >&2; usage; }; }
@@ -62,12 +70,14 @@ while [ $# -gt 0 ]; do
     --rounds) number "$1" "$2" "$whole" "a positive whole number"; rounds=$2 ;;
     --port) number "$1" "$2" "$whole" "a port number"; port=$2 port_given=1 ;;
     --max-growth) number "$1" "$2" '^[0-9]+([.][0-9]+)?$' "a percentage"; max_growth=$2 ;;
-    --scenario) [[ "$2" =~ ^(calls|indexes)$ ]] || usage; scenario=$2 ;;
+    --scenario) [[ "$2" =~ ^(calls|indexes|migration)$ ]] || usage; scenario=$2 ;;
     *) usage ;;
   esac
   shift 2
 done
 (( port >= 1024 && port <= 65535 )) || { echo "$0: port $port is outside 1024-65535" >&2; exit 2; }
+[ "$scenario" != migration ] || [ "$edition" = udf ] ||
+  { echo "$0: --scenario migration starts from the UDF edition (--edition udf)" >&2; exit 2; }
 scripts/build.sh >/dev/null
 eval "$(scripts/firebird-host.sh "$host")"
 
@@ -112,7 +122,7 @@ if port_busy "$port"; then
 fi
 
 if [ "$edition" = udf ]; then
-  scripts/private-root.sh "$root" build/udf "$host" >/dev/null
+  scripts/private-root.sh "$root" build/udf "$host" build/udr >/dev/null
   install=$PWD/build/sql/install_iso8859_1.sql
 else
   scripts/private-root.sh "$root" none "$host" build/udr >/dev/null
@@ -125,7 +135,7 @@ rm -rf "$work" && mkdir -p "$work" "$root/log/firebird"
 conf=$root/firebird.conf
 sed -i -E '/^[[:space:]]*(RemoteServicePort|RemoteBindAddress|SecurityDatabase|ServerMode|GCPolicy)[[:space:]]*=/d' "$conf"
 gc_policy=combined
-[ "$scenario" = calls ] || gc_policy=cooperative
+[ "$scenario" != indexes ] || gc_policy=cooperative
 cat >>"$conf" <<CONF
 RemoteServicePort = $port
 RemoteBindAddress = 127.0.0.1
@@ -267,14 +277,14 @@ check_sql() {
   local n=$1 k=$2
   echo "set list on;"
   echo "select wrong, checked from check_rows($n, $k);"
-  [ "$scenario" = calls ] || echo "select missing from check_indexes($n, $k);"
+  [ "$scenario" != indexes ] || echo "select missing from check_indexes($n, $k);"
   echo "select mon\$remote_protocol as protocol from mon\$attachments where mon\$attachment_id = current_connection;"
 }
 slice_rows() {
-  if [ "$scenario" = calls ]; then echo "$rows"; else echo $(( (rows - ($1 - 1) + clients - 1) / clients )); fi
+  if [ "$scenario" != indexes ]; then echo "$rows"; else echo $(( (rows - ($1 - 1) + clients - 1) / clients )); fi
 }
 for ((c = 1; c <= clients; c++)); do
-  if [ "$scenario" = calls ]; then check_sql 1 0; else check_sql "$clients" "$((c - 1))"; fi >"$work/check.$c.sql"
+  if [ "$scenario" != indexes ]; then check_sql 1 0; else check_sql "$clients" "$((c - 1))"; fi >"$work/check.$c.sql"
 done
 cat >"$work/ready.sql" <<'SQL'
 set list on;
@@ -369,7 +379,7 @@ echo "server resident memory before: ${rss_start} kB"
 for ((round = 1; round <= rounds; round++)); do
   started=$(date +%s)
   for ((c = 1; c <= clients; c++)); do
-    [ "$scenario" = calls ] || churn "$clients" "$((c - 1))" >&"${to_client[$c]}"
+    [ "$scenario" != indexes ] || churn "$clients" "$((c - 1))" >&"${to_client[$c]}"
     printf "input '%s';\nselect 'round %d' as finished from rdb\$database;\n" \
       "$work/check.$c.sql" "$round" >&"${to_client[$c]}"
   done
@@ -391,10 +401,62 @@ for ((round = 1; round <= rounds; round++)); do
   done
   rss_after[$round]=$(rss)
   what="7 functions correct"
-  [ "$scenario" = calls ] || what="keys changed, rows deleted and re-inserted, a rollback; 7 functions and 2 indexes correct"
+  [ "$scenario" != indexes ] || what="keys changed, rows deleted and re-inserted, a rollback; 7 functions and 2 indexes correct"
   echo "$fb_name $edition round $round: $clients attachments x $rows rows x $what in" \
        "$(( $(date +%s) - started )) s; server resident memory ${rss_after[$round]} kB"
 done
+over_tcp() { # <as user> <password> <script>: isql over TCP, its output on stdout
+  PTBR_ISQL_PASSWORD="$2" scripts/isql.sh "$root" -ch UTF8 -user "$1" "127.0.0.1/$port:$db" -i "$3" 2>&1 || true
+}
+if [ "$scenario" = migration ]; then
+  # JOANA: str granted to her, mid revoked from PUBLIC; what she can call,
+  # and every grant on the functions, before and after the switch.
+  joana_password=$(head -c 24 /dev/urandom | base64 | tr -dc 'A-Za-z0-9' | head -c 16)
+  cat >"$work/joana.sql" <<SQL
+create or alter user JOANA password '$joana_password' using plugin Srp;
+revoke execute on function str from public;
+revoke execute on function mid from public;
+grant execute on function str to user joana;
+commit;
+SQL
+  step "making the user JOANA" "$work/joana.out" over_tcp SYSDBA "$password" "$work/joana.sql"
+  cat >"$work/as_joana.sql" <<'SQL'
+set list on;
+select str('Ação') as joana_str, tirar_acento('Ação') as joana_tirar, current_user as who,
+       mon$remote_protocol as protocol
+  from mon$attachments where mon$attachment_id = current_connection;
+select mid('abc', 1, 2) as joana_mid from rdb$database;
+SQL
+  cat >"$work/grants.sql" <<'SQL'
+set list on;
+select trim(rdb$relation_name) || ':' || trim(rdb$user) || '/' || rdb$user_type || '<-' ||
+       trim(rdb$grantor) || '/' || trim(rdb$privilege) || rdb$grant_option as grant_row
+  from rdb$user_privileges where rdb$object_type = 15 and rdb$relation_name in
+       ('STR', 'TIRAR_ACENTO', 'TRIM_ALL', 'MID', 'LOWER_CASE', 'VAL', 'FORMATAR_VALOR')
+ order by 1;
+select count(*) as still_udf from rdb$functions where rdb$module_name = 'ptbr_udf';
+SQL
+  joana() { # <when>: what JOANA may call, over TCP
+    over_tcp JOANA "$joana_password" "$work/as_joana.sql" >"$work/joana.$1.out"
+    if ! grep -q -E '^JOANA_STR +Ação$' "$work/joana.$1.out" || ! grep -q -E '^JOANA_TIRAR +ACAO$' "$work/joana.$1.out" ||
+       ! grep -q -E '^WHO +JOANA$' "$work/joana.$1.out" || ! grep -q -E '^PROTOCOL +TCPv4' "$work/joana.$1.out" ||
+       ! grep -q 'no permission for EXECUTE access to FUNCTION MID' "$work/joana.$1.out"; then
+      echo "FAILED: JOANA $1 the switch:"; cat "$work/joana.$1.out"; exit 1
+    fi
+  }
+  joana before
+  over_tcp SYSDBA "$password" "$work/grants.sql" >"$work/grants.before.out"
+  grep -q -E '^STILL_UDF +7$' "$work/grants.before.out" || { cat "$work/grants.before.out"; exit 1; }
+
+  # The clients are still attached: the migration refuses and names them.
+  migrate=$PWD/build/sql/migrate_to_udr_iso8859_1.sql
+  over_tcp SYSDBA "$password" "$migrate" >"$work/migrate.refused.out"
+  if [ "$(grep -o -E 'attachment [0-9]+ of SYSDBA from 127\.0\.0\.1' "$work/migrate.refused.out" | sort -u | wc -l)" -ne "$clients" ] ||
+     ! grep -q 'ptbr_udf: stopped, see above' "$work/migrate.refused.out"; then
+    echo "FAILED: the migration did not refuse, naming the $clients attachments:"; cat "$work/migrate.refused.out"; exit 1
+  fi
+  echo "$fb_name: with $clients clients attached, the migration refused and named each of them"
+fi
 for ((c = 1; c <= clients; c++)); do
   echo "quit;" >&"${to_client[$c]}"
   exec {to_client[$c]}>&-
@@ -402,7 +464,28 @@ done
 for pid in "${client_pids[@]}"; do wait "$pid" || true; done
 client_pids=()
 
-if [ "$scenario" = calls ]; then
+if [ "$scenario" = migration ]; then
+  # With the database taken for one attachment, the switch goes through.
+  gfix_tcp() { PTBR_ISQL_PASSWORD="$password" scripts/fb.sh "$root" gfix -user SYSDBA "$@" "127.0.0.1/$port:$db"; }
+  step "gfix -shut single" "$work/shut.out" gfix_tcp -shut single -force 0
+  over_tcp SYSDBA "$password" "$migrate" >"$work/migrate.out"
+  step "gfix -online" "$work/online.out" gfix_tcp -online
+  over_tcp SYSDBA "$password" "$work/grants.sql" >"$work/grants.after.out"
+  if failed "$work/migrate.out" || ! grep -q -E '^STILL_UDF +0$' "$work/grants.after.out" ||
+     ! diff <(grep GRANT_ROW "$work/grants.before.out") <(grep GRANT_ROW "$work/grants.after.out"); then
+    echo "FAILED: the switch in single-user mode:"; cat "$work/migrate.out" "$work/grants.after.out"; exit 1
+  fi
+  joana after
+  check_sql 1 0 >"$work/check.all.sql"
+  over_tcp SYSDBA "$password" "$work/check.all.sql" >"$work/check.all.out"
+  if ! grep -q -E '^WRONG +0$' "$work/check.all.out" || ! grep -q -E "^CHECKED +$rows\$" "$work/check.all.out" ||
+     failed "$work/check.all.out"; then
+    echo "FAILED: after the switch:"; cat "$work/check.all.out"; exit 1
+  fi
+  echo "$fb_name: in single-user mode the switch went through; the grants are the same $(grep -c GRANT_ROW "$work/grants.after.out") rows, JOANA calls what she could and no more, and $rows rows are correct on the UDR edition"
+fi
+
+if [ "$scenario" != indexes ]; then
   first=${rss_after[1]} last=${rss_after[$rounds]}
   growth=$(awk -v a="$first" -v b="$last" 'BEGIN {printf "%.2f", (b - a) * 100 / a}')
   echo "memory after round 1: $first kB, after round $rounds: $last kB (growth $growth %)"

@@ -10,8 +10,10 @@
 #   4. a bounded slice of each fuzzer (PTBR_FUZZ_SECONDS per target, 20 by default);
 #   5. a short load test of each edition the host runs against a private
 #      Firebird server of every host on loopback, the UDR edition's expression
-#      indexes under churn with GCPolicy = cooperative, and that server's
-#      lifecycle (busy port, interrupt, kill, a server left behind).
+#      indexes under churn with GCPolicy = cooperative, the migration over TCP
+#      (refused while clients are attached, then done in single-user mode, the
+#      grants kept), and that server's lifecycle (busy port, interrupt, kill, a
+#      server left behind).
 # The hosts: Debian's Firebird 3.0 always, then each installation named in
 # PTBR_FIREBIRD_HOSTS (colon-separated: an /opt/firebird-style tree, or its
 # tarball with a SHA256SUMS beside it).
@@ -45,6 +47,9 @@ for host in "${hosts[@]}"; do
     scripts/load-test.sh --host "$host" --edition "$edition" --rows 5000 --clients 16 --rounds 3
   done
   scripts/load-test.sh --host "$host" --edition udr --rows 3000 --clients 4 --rounds 2 --scenario indexes
+  if [ "$(editions "$host" 2>/dev/null | head -1)" = udf ]; then
+    scripts/load-test.sh --host "$host" --edition udf --rows 2000 --clients 4 --rounds 1 --scenario migration
+  fi
 done
 tests/load/lifecycle.sh
 echo "all tests passed"

@@ -56,3 +56,12 @@ commit;
 input '@INSTALL@iso8859_1.sql';
 select count(*) as reinstalled from rdb$functions where (rdb$module_name = 'ptbr_udf' or rdb$entrypoint starting with 'ptbr_udr!');
 select tirar_acento('Ação') as works from rdb$database;
+
+-- A PSQL function of one of the names: the migration names it and stops.
+input '@SQL_DIR@/uninstall.sql';
+set bail off;
+set term ^;
+create function str (t varchar(10)) returns varchar(10) as begin return t; end^
+set term ;^
+commit;
+input '@SQL_DIR@/migrate_to_udr_iso8859_1.sql';

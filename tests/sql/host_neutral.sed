@@ -12,3 +12,5 @@ s/^-"PUBLIC"\."([^"]+)"$/-\1/
 s/^(-At trigger '[A-Z_]+') line: [0-9]+, col: [0-9]+$/\1/
 # Firebird 4 and later name the user after a refused permission.
 /^-Effective user is [A-Z_]+$/d
+# So does the line of a script's EXECUTE BLOCK that stops it.
+s/^(-At block) line: [0-9]+, col: [0-9]+$/\1/

@@ -58,12 +58,25 @@ select iif(udf = 7 and udr = 0 and guard = 0 and granted = 1 and described = 7, 
                                              'VAL', 'FORMATAR_VALOR')) as described
           from rdb$database);
 SQL
-state() { isql "$1" -i "$work/state.sql" 2>&1 | sed -n -E 's/^STATE +//p'; }
+# What the database says of itself, "<state> <answer>". Under a loaded
+# machine the next attachment may come while the engine of the one before is
+# still letting the file go ("Database already opened with engine instance,
+# incompatible with current"): that one is asked again.
+state() {
+  local try out
+  for try in 1 2 3 4 5; do
+    out=$(isql "$1" -i "$work/state.sql" 2>&1 || true)
+    if ! grep -q 'incompatible with current' <<<"$out"; then break; fi
+    sleep 0.5
+  done
+  printf '%s\n' "$out" >"$work/state.out"
+  printf '%s %s\n' "$(sed -n -E 's/^STATE +//p' <<<"$out")" "$(sed -n -E 's/^ANSWER +//p' <<<"$out")"
+}
 
 # kill_during <from> <script> <before> <after>: each kill leaves the one or
 # the other, and the database answers the same either way.
 kill_during() {
-  local from=$1 script=$2 before=$3 after=$4 k delay pid seen counts="" start span_ms
+  local from=$1 script=$2 before=$3 after=$4 k delay pid seen answer counts="" start span_ms
   declare -A count=()
   # How long a whole run takes, so that the kills spread over it.
   cp "$work/$from.fdb" "$work/timing.fdb"
@@ -80,15 +93,10 @@ kill_during() {
     sleep "$(awk -v ms="$delay" 'BEGIN {printf "%.3f", ms / 1000}')"
     kill -KILL "$pid" 2>/dev/null || true
     wait "$pid" 2>/dev/null || true
-    seen=$(state "$work/victim.fdb")
-    if [ "$seen" != "$before" ] && [ "$seen" != "$after" ]; then
-      echo "FAILED: killed $delay ms into $(basename "$script"): '$seen'"
-      isql "$work/victim.fdb" -i "$work/state.sql"
-      exit 1
-    fi
-    if ! isql "$work/victim.fdb" -i "$work/state.sql" 2>&1 | grep -q -E '^ANSWER +São João/São$'; then
-      echo "FAILED: killed $delay ms into $(basename "$script"), the view answers otherwise:"
-      isql "$work/victim.fdb" -i "$work/state.sql"
+    read -r seen answer <<<"$(state "$work/victim.fdb")"
+    if { [ "$seen" != "$before" ] && [ "$seen" != "$after" ]; } || [ "$answer" != "São João/São" ]; then
+      echo "FAILED: killed $delay ms into $(basename "$script"): state '$seen', the view answers '$answer':"
+      cat "$work/state.out"
       exit 1
     fi
     count[$seen]=$(( ${count[$seen]:-0} + 1 ))

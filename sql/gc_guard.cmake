@@ -11,7 +11,7 @@
 # the policy in force is one that crashes. PTBR_SQL_NAMES comes first.
 
 # The advice every refusal ends with.
-set(PTBR_GC_ADVICE "set GCPolicy = cooperative for this database in databases.conf (or for the server in firebird.conf, or run ServerMode = SuperClassic), restart the server and run it again")
+set(PTBR_GC_ADVICE "set GCPolicy = cooperative for this database in databases.conf (or for the server in firebird.conf), restart the server and run it again")
 
 # PSQL that leaves `problem` NULL when the policy in force is safe, else says
 # why not (it needs problem VARCHAR(200), policy and server_mode VARCHAR(50)

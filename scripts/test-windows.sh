@@ -8,7 +8,8 @@
 # With Windows Firebird trees given (PTBR_FIREBIRD_WINDOWS_HOSTS, colon-
 # separated: a tree or its tarball with a SHA256SUMS beside it, see
 # scripts/firebird-host.sh), the SQL suite runs in each one's embedded engine
-# under Wine too, both editions, as tests named windows.fb<version>/sql....
+# under Wine too, both editions, as tests named windows.fb<version>/sql...,
+# and the ZIP is installed in a copy of each as LEIA-ME.txt says and queried.
 # The threads test and the fuzzers stay on the Linux build.
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -28,6 +29,8 @@ ctest --test-dir build-windows --output-on-failure -j"$(nproc)"
 # The ZIP for Windows administrators (windows/LEIA-ME.txt says what goes where).
 cpack -G ZIP --config build-windows/CPackConfig.cmake -B "$PWD/build-windows/package" >/dev/null
 ls build-windows/package/*.zip
+# The ZIP installed in a copy of each Windows tree as its LEIA-ME.txt says.
+[ "${#hosts[@]}" -eq 0 ] || tests/package/check_zip.sh build-windows "${hosts[@]}"
 # Each host's wineserver ends a few seconds after its last program: waited
 # for, so that nothing of the tests outlives them.
 for host in "${hosts[@]}"; do

@@ -5,8 +5,9 @@
 # output. A line "-- new attachment" in a script ends one isql run and starts
 # another on the same database (a script that stops at its first error ends
 # its attachment); "-- new attachment as NAME" attaches as user NAME (the
-# embedded engine takes the name as given), and "-- sweep" has gfix sweep the
-# database before the next attachment.
+# embedded engine takes the name as given), "-- new attachment in locale
+# NAME" hosts the next isql in that locale (PTBR_SQL_LOCALE), and "-- sweep"
+# has gfix sweep the database before the next attachment.
 #
 #   run_sql_test.sh <root> <build-dir> <db-charset> <declarations> <name> [<expected>]
 #
@@ -62,9 +63,10 @@ sql_dir=$sql_dir install_prefix=$install_prefix awk '
     print out }' "$here/$name.sql" |
   awk -v dir="$work" '
     BEGIN { part = 1; file = dir "/part.1.sql" }
-    /^-- new attachment( as [A-Z_]+)?$/ || /^-- sweep$/ {
+    /^-- new attachment( as [A-Z_]+| in locale [A-Za-z_]+\.[A-Z0-9-]+)?$/ || /^-- sweep$/ {
       close(file); part++; file = dir "/part." part ".sql"
-      if (NF == 5) print $5 > (dir "/part." part ".user")
+      if (NF == 5 && $4 == "as") print $5 > (dir "/part." part ".user")
+      if (NF == 6) print $6 > (dir "/part." part ".locale")
       if ($2 == "sweep") print "" > (dir "/part." part ".sweep")
       next }
     { print > file }'
@@ -101,8 +103,10 @@ for ((n = 1; n <= parts; n++)); do
   printf "INPUT '%s';\n" "$(at "$part")" >>"$work/run.$n.sql"
   # With a clean environment and the C locale (or PTBR_SQL_LOCALE), so nothing
   # of the caller's leaks in: the module's toupper follows the hosting process.
+  locale=${PTBR_SQL_LOCALE:-C}
+  [ ! -f "$work/part.$n.locale" ] || locale=$(cat "$work/part.$n.locale")
   rc=0
-  "$here/../../scripts/isql.sh" "$root" -ch UTF8 -I "$work/run.$n.sql" >>"$work/actual.out" 2>&1 || rc=$?
+  PTBR_SQL_LOCALE=$locale "$here/../../scripts/isql.sh" "$root" -ch UTF8 -I "$work/run.$n.sql" >>"$work/actual.out" 2>&1 || rc=$?
   # A script that stops at an error exits 1; a signal means the engine, which
   # runs inside isql, crashed. Under Wine a crash is an exception's code
   # (its low byte: 5 for an access violation), or Wine's own status.

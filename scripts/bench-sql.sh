@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # SQL benchmark in the embedded engine of every host (Debian's Firebird 3.0,
-# then each of PTBR_FIREBIRD_HOSTS), both editions side by side: each function
+# then each of PTBR_FIREBIRD_HOSTS, then each Windows one of
+# PTBR_FIREBIRD_WINDOWS_HOSTS, under Wine), both editions side by side: each function
 # over a table of 1 000 000 rows through the UDF edition and the UDR edition,
 # beside a pass-through UDR of the same declaration (the engine's floor for a
 # call) and the built-in SQL a user would write instead. Prints one table, a
@@ -31,16 +32,31 @@ done
 scripts/build.sh >/dev/null
 udr_length=$(awk -F= '/^PTBR_UDR_TEXT_LENGTH:/ {print $2}' build/CMakeCache.txt)
 mapfile -t hosts < <(scripts/firebird-host.sh --hosts)
+# The Windows hosts (PTBR_FIREBIRD_WINDOWS_HOSTS) load the Windows build's
+# DLLs, under Wine: build-windows/, which scripts/test-windows.sh configures.
+mapfile -t windows_hosts < <(scripts/firebird-host.sh --windows-hosts)
+if [ "${#windows_hosts[@]}" -gt 0 ]; then
+  [ -f build-windows/CMakeCache.txt ] || { echo "$0: no build-windows/ (scripts/test-windows.sh makes it)" >&2; exit 1; }
+  cmake --build build-windows -j"$(nproc)" --target ptbr_udf ptbr_udr ptbr_udr_floor >/dev/null
+fi
 names_of_hosts=()
-for host in "${hosts[@]}"; do
+declare -A build_of
+for host in "${hosts[@]}" "${windows_hosts[@]}"; do
   name=$(scripts/firebird-host.sh "$host" name)
   names_of_hosts+=("$name")
   root=build/fbroot/bench-$name
-  scripts/private-root.sh "$root" build/udf "$host" build/udr >/dev/null
-  cp build/udr-floor/libptbr_udr_floor.so "$root/plugins/udr/"
+  b=build floor=build/udr-floor/libptbr_udr_floor.so
+  if [ "$(scripts/firebird-host.sh "$host" platform)" = windows ]; then
+    b=build-windows floor=build-windows/udr-floor/ptbr_udr_floor.dll
+  fi
+  build_of[$name]=$b
+  scripts/private-root.sh "$root" "$b/udf" "$host" "$b/udr" >/dev/null
+  cp "$floor" "$root/plugins/udr/"
 done
 work=$PWD/build/bench-sql
 rm -rf "$work" && mkdir -p "$work"
+# A path inside SQL, as the host's engine takes it (Z:\... under Wine).
+at() { scripts/fb.sh "build/fbroot/bench-$1" path "$2"; }
 
 # The floor's declarations, at the length of the UDR edition's texts, and the
 # curve's.
@@ -51,8 +67,9 @@ create function eco$suffix (texto $t) returns $t external name 'ptbr_udr_floor!e
 create function tirar_acento$suffix (texto $t) returns $t external name 'ptbr_udr!tirar_acento' engine udr;
 SQL
 }
+# The declarations of each database, for the scripts of one build (@SQL@).
 {
-  echo "input '$PWD/build/sql/install_udr_iso8859_1.sql';"
+  echo "input '@SQL@/install_udr_iso8859_1.sql';"
   t="VARCHAR($udr_length) CHARACTER SET ISO8859_1"
   cat <<SQL
 create function eco_texto (texto $t) returns $t external name 'ptbr_udr_floor!eco_texto' engine udr;
@@ -63,11 +80,11 @@ SQL
   for l in $lengths; do floor "_$l" "$l"; done
   echo "commit;"
 } >"$work/udr.sql"
-echo "input '$PWD/build/sql/install_iso8859_1.sql';" >"$work/udf.sql"
+echo "input '@SQL@/install_iso8859_1.sql';" >"$work/udf.sql"
 # The UDR edition's UTF8 declarations, on a UTF8 database.
 utf8_length=$(awk -F= '/^PTBR_UDR_UTF8_TEXT_LENGTH:/ {print $2}' build/CMakeCache.txt)
 {
-  echo "input '$PWD/build/sql/install_udr_utf8.sql';"
+  echo "input '@SQL@/install_udr_utf8.sql';"
   t="VARCHAR($utf8_length) CHARACTER SET UTF8"
   cat <<SQL
 create function eco_texto (texto $t) returns $t external name 'ptbr_udr_floor!eco_texto' engine udr;
@@ -132,9 +149,11 @@ for name in "${names_of_hosts[@]}"; do
     echo "$name: creating $rows rows ($db)..."
     charset=ISO8859_1
     [ "$db" != utf8 ] || charset=UTF8
+    sql_dir=$(at "$name" "$PWD/${build_of[$name]}/sql") declarations=$(<"$work/$db.sql")
+    printf '%s\n' "${declarations//@SQL@/"$sql_dir"}" >"$work/$db.$name.sql"
     cat >"$work/create.$name.$db.sql" <<SQL
-create database '$work/$name.$db.fdb' page_size 8192 default character set $charset;
-input '$work/$db.sql';
+create database '$(at "$name" "$work/$name.$db.fdb")' page_size 8192 default character set $charset;
+input '$(at "$name" "$work/$db.$name.sql")';
 create table pessoa (id integer not null, nome varchar(40), valor double precision);
 commit;
 set term ^;

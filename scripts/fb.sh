@@ -7,22 +7,55 @@
 # through a server); for a remote attachment PTBR_ISQL_PASSWORD becomes
 # ISC_PASSWORD, through the environment only, never on a command line.
 #
+# A Windows host's tool runs under Wine (cross/wine-run.sh, in the host's
+# prefix): each argument that is an absolute path is given as Wine shows it
+# to Windows programs (Z:\dir\file for /dir/file), and what it prints comes
+# back with Unix line ends; its lock files are the host's (firebird-host.sh
+# says why). "path" prints a path as the host's tools and
+# engine take it (in an SQL script, say).
+#
 #   scripts/fb.sh <root> isql|gbak|gfix [arguments]
+#   scripts/fb.sh <root> path <path>
 set -euo pipefail
-[ $# -ge 2 ] || { echo "usage: $0 <root> isql|gbak|gfix [arguments]" >&2; exit 2; }
+[ $# -ge 2 ] || { echo "usage: $0 <root> isql|gbak|gfix|path [arguments]" >&2; exit 2; }
 root=$1 tool=$2
 shift 2
 [ -f "$root/host.env" ] || { echo "fb.sh: $root is not a private root (no host.env)" >&2; exit 2; }
 eval "$(cat "$root/host.env")"
+# Wine shows the Linux root as drive Z:.
+engine_path() {
+  local p=$1
+  if [ "$fb_platform" = windows ] && [ "${p:0:1}" = / ]; then p="Z:${p//\//\\}"; fi
+  printf '%s\n' "$p"
+}
 case "$tool" in
   isql) program=$fb_isql ;;
   gbak) program=$fb_gbak ;;
-  gfix) program=$(dirname "$fb_gbak")/gfix ;;
+  gfix) program=$fb_gfix ;;
+  path) [ $# -eq 1 ] || { echo "usage: $0 <root> path <path>" >&2; exit 2; }
+        engine_path "$1"; exit 0 ;;
   *) echo "fb.sh: no tool '$tool'" >&2; exit 2 ;;
 esac
 path=$PATH locale=${PTBR_SQL_LOCALE:-C} locpath=${LOCPATH:-} password=${PTBR_ISQL_PASSWORD:-}
+home=${HOME:-/tmp}
 for name in $(compgen -e); do unset "$name" 2>/dev/null || true; done
-export PATH=$path FIREBIRD=$root FIREBIRD_LOCK=$root/lock ISC_USER=SYSDBA LC_ALL=$locale
+export PATH=$path ISC_USER=SYSDBA LC_ALL=$locale
 [ -z "$locpath" ] || export LOCPATH=$locpath
 [ -z "$password" ] || export ISC_PASSWORD=$password
-exec "$program" "$@"
+if [ "$fb_platform" != windows ]; then
+  export FIREBIRD=$root FIREBIRD_LOCK=$root/lock
+  exec "$program" "$@"
+fi
+# Wine wants a HOME; its locale for the Windows programs comes from LC_ALL.
+args=()
+for a in "$@"; do args+=("$(engine_path "$a")"); done
+FIREBIRD=$(engine_path "$root") FIREBIRD_LOCK=$(engine_path "$fb_lock_dir") HOME=$home
+export FIREBIRD FIREBIRD_LOCK HOME
+# Both streams lose their carriage returns, each on its own; the tool's
+# status is the script's.
+set +e
+"$(dirname "$0")/../cross/wine-run.sh" "$fb_wineprefix" "$program" "${args[@]}" \
+  2> >(tr -d '\r' >&2) | tr -d '\r'
+status=${PIPESTATUS[0]}
+wait
+exit "$status"

@@ -6,6 +6,10 @@
 #   scripts/firebird-host.sh --hosts    the hosts to test and measure on:
 #                                       debian, then each of PTBR_FIREBIRD_HOSTS
 #                                       (colon-separated), one a line
+#   scripts/firebird-host.sh --windows-hosts
+#                                       the Windows hosts the Windows DLLs are
+#                                       tested on: PTBR_FIREBIRD_WINDOWS_HOSTS
+#                                       (colon-separated), one a line
 #
 # <host> is one of:
 #   debian          Debian's Firebird 3.0 packages (firebird3.0-server-core,
@@ -17,6 +21,11 @@
 #   <file.tar.*>    such a tree packed, with a SHA256SUMS beside it: checked,
 #                   then unpacked into build/hosts/ (again when the tarball
 #                   has changed since)
+#   a Windows tree  laid out as an installed Windows Firebird (isql.exe,
+#                   fbclient.dll, plugins\\Engine13.dll, intl\\fbintl.dll,
+#                   UDF\\ and plugins\\udr\\ at its top), 4.0 or later, or
+#                   its tarball (checked and unpacked as above); its tools
+#                   run embedded under Wine, in a prefix of build/hosts/
 #
 # Prints shell assignments for eval (or one field's value):
 #   name            a short name for test names, e.g. fb3.0.11, or
@@ -24,7 +33,7 @@
 #   version major   e.g. 5.0.4 and 5
 #   root            the installation's root: firebird.conf, plugins.conf,
 #                   firebird.msg, lib/, intl/, plugins/ (and tzdata/)
-#   isql gbak       the tools
+#   isql gbak gfix  the tools
 #   server          the server binary (SuperServer in the foreground)
 #   security_name   the security database's file name (security3.fdb, ...)
 #   security_sql    SQL that makes an empty security database (Debian 3.0), or
@@ -32,13 +41,28 @@
 #   include         where ib_util.h and firebird/UdrCppEngine.h are
 #   log             where the server writes its log: "root" (its root, as
 #                   FIREBIRD names it) or a fixed system directory
+#   platform        linux or windows
+#   wineprefix      (windows) the Wine prefix its tools run in, made on first
+#                   use by cross/wine-run.sh; its name starts with "windows."
+#                   (windows.fb5.0.4), and its paths are given to the tools as
+#                   Wine shows them (Z:\\... for /...)
+#   lock_dir        (windows) the FIREBIRD_LOCK of every root of the host: a
+#                   Windows engine names some of its shared memory by version
+#                   alone (its trace's), so two processes of one Wine prefix
+#                   with different lock directories refuse each other ("Wrong
+#                   file for memory mapping"), as two private instances on one
+#                   Windows machine do; one prefix and one lock directory per
+#                   host, and the processes share them as they should
 set -euo pipefail
-if [ "${1:-}" = --hosts ]; then
-  echo debian
-  IFS=: read -r -a extra <<<"${PTBR_FIREBIRD_HOSTS:-}"
-  for h in "${extra[@]}"; do [ -z "$h" ] || printf '%s\n' "$h"; done
-  exit 0
-fi
+case "${1:-}" in
+  --hosts | --windows-hosts)
+    list=${PTBR_FIREBIRD_WINDOWS_HOSTS:-}
+    if [ "$1" = --hosts ]; then echo debian; list=${PTBR_FIREBIRD_HOSTS:-}; fi
+    IFS=: read -r -a extra <<<"$list"
+    for h in "${extra[@]}"; do [ -z "$h" ] || printf '%s\n' "$h"; done
+    exit 0
+    ;;
+esac
 [ $# -ge 1 ] && [ $# -le 2 ] || { echo "usage: $0 <host> [field] | --hosts" >&2; exit 2; }
 here=$(cd "$(dirname "$0")" && pwd)
 project=$(dirname "$here")
@@ -51,6 +75,7 @@ case "$host" in
     root=/usr/lib/x86_64-linux-gnu/firebird/3.0
     isql=/usr/bin/isql-fb
     gbak=/usr/bin/gbak
+    gfix=/usr/bin/gfix
     package=$("$here/unpack-package.sh" firebird3.0-server "$project/build/packages/firebird3.0-server")
     server=$package/usr/sbin/firebird
     security_name=security3.fdb
@@ -58,6 +83,7 @@ case "$host" in
     security_copy=
     include=/usr/include
     log=/var/log/firebird
+    platform=linux
     ;;
   *)
     if [ -f "$host" ]; then
@@ -87,12 +113,28 @@ case "$host" in
       [ -d "$host" ] || fail "neither 'debian', a directory nor a tarball"
       tree=$(realpath "$host")
     fi
-    # What the official Linux build loads from the system at run time.
-    "$here/install-deps.sh" build libtommath1 libtomcrypt1 libicu72 >&2
     root=$tree
-    isql=$tree/bin/isql
-    gbak=$tree/bin/gbak
-    server=$tree/bin/firebird
+    if [ -f "$tree/isql.exe" ]; then
+      # A Windows tree carries everything it loads but Wine.
+      "$here/install-deps.sh" build wine wine64 >&2
+      platform=windows
+      isql=$tree/isql.exe
+      gbak=$tree/gbak.exe
+      gfix=$tree/gfix.exe
+      server=$tree/firebird.exe
+      state=$project/build/hosts/$(basename "$tree")
+      wineprefix=$state.wineprefix
+      lock_dir=$state.firebird-lock
+      mkdir -p "$lock_dir"
+    else
+      # What the official Linux build loads from the system at run time.
+      "$here/install-deps.sh" build libtommath1 libtomcrypt1 libicu72 >&2
+      platform=linux
+      isql=$tree/bin/isql
+      gbak=$tree/bin/gbak
+      gfix=$tree/bin/gfix
+      server=$tree/bin/firebird
+    fi
     security_copy=$(find "$tree" -maxdepth 1 -name 'security[0-9].fdb' | head -1)
     [ -n "$security_copy" ] || fail "no security database in $tree"
     security_name=$(basename "$security_copy")
@@ -102,25 +144,40 @@ case "$host" in
     ;;
 esac
 
-for f in "$root/firebird.conf" "$root/plugins.conf" "$root/firebird.msg" "$root/intl/libfbintl.so" \
-         "$isql" "$gbak" "$server" "$include/ib_util.h"; do
+needs=("$root/firebird.conf" "$root/plugins.conf" "$root/firebird.msg" "$isql" "$gbak" "$gfix" "$server")
+if [ "$platform" = windows ]; then
+  # No headers in a Windows tree: the DLLs are built against Debian's.
+  include=
+  needs+=("$root/intl/fbintl.dll" "$root/fbclient.dll" "$root/ib_util.dll" "$root/UDF" "$root/plugins/udr")
+else
+  wineprefix= lock_dir=
+  needs+=("$root/intl/libfbintl.so" "$include/ib_util.h")
+fi
+for f in "${needs[@]}"; do
   [ -e "$f" ] || fail "missing $f"
 done
 # isql -z prints e.g. "LI-V5.0.4.1808 Firebird 5.0": V for a release, T for a
 # snapshot (the 6.0 tree: "LI-T6.0.0.2123 Firebird 6.0 Initial"), and the
 # platform letters before it. A snapshot's name says so, so that its tests
 # never pass for a release's.
-banner=$(env -i PATH="$PATH" "$isql" -z </dev/null 2>&1 | grep -o -E -m1 '[A-Z]{2}-[VTB][0-9]+\.[0-9]+\.[0-9]+' || true)
+# A Windows tree's says WI- (NP- for a development build, as the Wine trees
+# are: "NP-V5.0.4.1812-dev Firebird 5.0").
+if [ "$platform" = windows ]; then
+  banner=$(env -i PATH="$PATH" HOME="${HOME:-/tmp}" "$here/../cross/wine-run.sh" "$wineprefix" "$isql" -z </dev/null 2>&1 | grep -o -E -m1 '[A-Z]{2}-[VTB][0-9]+\.[0-9]+\.[0-9]+' || true)
+else
+  banner=$(env -i PATH="$PATH" "$isql" -z </dev/null 2>&1 | grep -o -E -m1 '[A-Z]{2}-[VTB][0-9]+\.[0-9]+\.[0-9]+' || true)
+fi
 [ -n "$banner" ] || fail "$isql -z printed no version"
 version=${banner#*-?}
 major=${version%%.*}
 name=fb$version
 case "$banner" in *-T*) name=$name-snapshot ;; *-B*) name=$name-beta ;; esac
+[ "$platform" = linux ] || name=$platform.$name
 
 if [ -n "$field" ]; then
   printf '%s\n' "${!field}"
 else
-  for v in name version major root isql gbak server security_name security_sql security_copy include log; do
+  for v in name version major root isql gbak gfix server security_name security_sql security_copy include log platform wineprefix lock_dir; do
     printf 'fb_%s=%q\n' "$v" "${!v}"
   done
 fi

@@ -9,6 +9,11 @@
 # embedded; scripts/isql.sh does, with the host's own isql, which the root
 # records in host.env.
 #
+# A Windows tree's root is a copy of the whole tree (hard links where the
+# file system allows, the files the engine writes copied), as an
+# administrator's installation is, with the paths in its files as Wine shows
+# them to the engine (Z:\...), and its UDR modules are the directory's *.dll.
+#
 #   [PTBR_ROOT_SETTINGS="Name = value"] scripts/private-root.sh <root> <udf-dir>|none [host] [udr-dir]
 set -euo pipefail
 [ $# -ge 2 ] && [ $# -le 4 ] || { echo "usage: $0 <root> <udf-dir>|none [host] [udr-dir]" >&2; exit 2; }
@@ -35,12 +40,24 @@ if [ -e "$root" ]; then
 fi
 mkdir -p "$root/intl" "$root/plugins/udr" "$root/lock"
 touch "$root/$marker"
+# What scripts/fb.sh and the others need to know of this root's host, first:
+# fb.sh writes a path as the host's engine takes it.
+printf '%s\n' "$description" >"$root/host.env"
+engine_path() { "$(dirname "$0")/fb.sh" "$root" path "$1"; }
+if [ "$fb_platform" = windows ]; then
+  # The conf files and the security database are written, so copied; the
+  # rest the engine only reads.
+  cp -al "$system/." "$root/" 2>/dev/null || cp -a "$system/." "$root/"
+  rm -f "$root"/*.conf "$root/$fb_security_name" "$root/firebird.log" "$root/.unpacked"
+  cp "$system/$fb_security_name" "$root/"
+  cp "$system/plugins.conf" "$system/databases.conf" "$root/"
+fi
 
 # The installation's firebird.conf with its UdfAccess line replaced: the first
 # occurrence of a setting wins, so appending a second one would change nothing.
 # A file with no active line (the tarball's has only the commented default)
 # gets one.
-restrict="UdfAccess = Restrict $udf_dir"
+restrict="UdfAccess = Restrict $(engine_path "$udf_dir")"
 [ "$udf_dir" != none ] || restrict="UdfAccess = None"
 # Paths go through awk's ENVIRON, as plain text: a root or module directory
 # whose path holds '&', '|' or '\' is written as it is.
@@ -69,6 +86,18 @@ while IFS= read -r setting; do
     END { if (!done) print ENVIRON["setting"] }' "$root/firebird.conf" >"$root/firebird.conf.new"
   mv "$root/firebird.conf.new" "$root/firebird.conf"
 done <<<"${PTBR_ROOT_SETTINGS:-}"
+
+if [ "$fb_platform" = windows ]; then
+  # $(dir_plugins) and the other macros follow FIREBIRD on Windows; the
+  # security database is the root's own.
+  grep -q -F 'path = $(dir_plugins)/udr' "$root/plugins.conf" ||
+    { echo "private-root: $root/plugins.conf does not name \$(dir_plugins)/udr" >&2; exit 1; }
+  if [ -n "$udr_dir" ]; then
+    cp "$udr_dir"/*.dll "$root/plugins/udr/"
+  fi
+  echo "private Firebird root: $root ($fb_name, UDFs from $udf_dir${udr_dir:+, UDR modules from $udr_dir})"
+  exit 0
+fi
 
 ln -s "$system/lib" "$root/lib"
 ln -s "$system/firebird.msg" "$root/firebird.msg"
@@ -108,6 +137,4 @@ if [ -n "$udr_dir" ]; then
   cp "$udr_dir"/lib*.so "$root/plugins/udr/"
 fi
 
-# What scripts/isql.sh and the others need to know of this root's host.
-printf '%s\n' "$description" >"$root/host.env"
 echo "private Firebird root: $root ($fb_name, UDFs from $udf_dir${udr_dir:+, UDR modules from $udr_dir})"

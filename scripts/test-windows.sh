@@ -4,15 +4,35 @@
 # then their unit tests and export and import checks run by CTest under Wine,
 # in a Wine prefix inside build-windows/. Installs what is missing.
 # Then the ZIP for Windows administrators into build-windows/package/.
-# The SQL tests, the threads test and the fuzzers stay on the Linux build.
+#
+# With Windows Firebird trees given (PTBR_FIREBIRD_WINDOWS_HOSTS, colon-
+# separated: a tree or its tarball with a SHA256SUMS beside it, see
+# scripts/firebird-host.sh), the SQL suite runs in each one's embedded engine
+# under Wine too, both editions, as tests named windows.fb<version>/sql...,
+# and the ZIP is installed in a copy of each as LEIA-ME.txt says and queried.
+# The threads test and the fuzzers stay on the Linux build.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/install-deps.sh build g++-mingw-w64-x86-64-posix mingw-w64-x86-64-dev wine wine64 googletest
+mapfile -t hosts < <(scripts/firebird-host.sh --windows-hosts)
+sql=(-DPTBR_UDF_SQL_TESTS=OFF)
+if [ "${#hosts[@]}" -gt 0 ]; then
+  sql=(-DPTBR_UDF_SQL_TESTS=ON "-DPTBR_FIREBIRD_HOSTS=$(IFS=';'; echo "${hosts[*]}")")
+else
+  echo "test-windows: no Windows Firebird tree given (PTBR_FIREBIRD_WINDOWS_HOSTS): no SQL tests under Wine" >&2
+fi
 cmake -S . -B build-windows -DCMAKE_TOOLCHAIN_FILE="$PWD/cross/x86_64-w64-mingw32.cmake" \
-  -DCMAKE_BUILD_TYPE=Release -DPTBR_UDF_TESTS=ON -DPTBR_UDF_SQL_TESTS=OFF \
+  -DCMAKE_BUILD_TYPE=Release -DPTBR_UDF_TESTS=ON "${sql[@]}" \
   -DPTBR_TEST_PREFIX=windows. >/dev/null
 cmake --build build-windows -j"$(nproc)"
 ctest --test-dir build-windows --output-on-failure -j"$(nproc)"
 # The ZIP for Windows administrators (windows/LEIA-ME.txt says what goes where).
 cpack -G ZIP --config build-windows/CPackConfig.cmake -B "$PWD/build-windows/package" >/dev/null
 ls build-windows/package/*.zip
+# The ZIP installed in a copy of each Windows tree as its LEIA-ME.txt says.
+[ "${#hosts[@]}" -eq 0 ] || tests/package/check_zip.sh build-windows "${hosts[@]}"
+# Each host's wineserver ends a few seconds after its last program: waited
+# for, so that nothing of the tests outlives them.
+for host in "${hosts[@]}"; do
+  WINEPREFIX=$(scripts/firebird-host.sh "$host" wineprefix) wineserver -w
+done

@@ -6,7 +6,9 @@
 #      tarball for /opt/firebird trees, unpacked into a copy of each tree host;
 #   2. the same tests (but SQL) under ASan+UBSan, and the thread test under TSan;
 #   3. the unit and thread tests cross-built for arm64 and run under qemu, and
-#      the unit tests of the Windows DLLs cross-built and run under Wine;
+#      the unit tests of the Windows DLLs cross-built and run under Wine, with
+#      the SQL suite in each Windows Firebird of PTBR_FIREBIRD_WINDOWS_HOSTS
+#      and the ZIP installed there as its LEIA-ME.txt says;
 #   4. a bounded slice of each fuzzer (PTBR_FUZZ_SECONDS per target, 20 by default);
 #   5. a short load test of each edition the host runs against a private
 #      Firebird server of every host on loopback, the UDR edition's expression

@@ -5,8 +5,9 @@
 # output. A line "-- new attachment" in a script ends one isql run and starts
 # another on the same database (a script that stops at its first error ends
 # its attachment); "-- new attachment as NAME" attaches as user NAME (the
-# embedded engine takes the name as given), and "-- sweep" has gfix sweep the
-# database before the next attachment.
+# embedded engine takes the name as given), "-- new attachment in locale
+# NAME" hosts the next isql in that locale (PTBR_SQL_LOCALE), and "-- sweep"
+# has gfix sweep the database before the next attachment.
 #
 #   run_sql_test.sh <root> <build-dir> <db-charset> <declarations> <name> [<expected>]
 #
@@ -35,7 +36,11 @@ if [ "$edition" = udf ] && [ "$name" != udf_probe ]; then
 fi
 # Where one host's engine differs on purpose (its own refusal, not a
 # formatting), <expected>.fb<major>.out holds that host's output.
-for candidate in "$expected.fb$fb_major.$edition" "$expected.$edition" "$expected.fb$fb_major"; do
+# A Windows host's own, on purpose too, is <expected>.windows.out (or
+# .windows.<edition>.out), before the others.
+candidates=("$expected.fb$fb_major.$edition" "$expected.$edition" "$expected.fb$fb_major")
+[ "$fb_platform" != windows ] || candidates=("$expected.windows.$edition" "$expected.windows" "${candidates[@]}")
+for candidate in "${candidates[@]}"; do
   if [ -f "$here/$candidate.out" ]; then expected=$candidate; break; fi
 done
 
@@ -43,12 +48,25 @@ done
 # edition's install scripts as @INSTALL@<charset>.sql.
 install_prefix=$build/sql/install_
 [ "$edition" = udf ] || install_prefix=$build/sql/install_udr_
-sed -e "s|@SQL_DIR@|$build/sql|g" -e "s|@INSTALL@|$install_prefix|g" "$here/$name.sql" |
+# Paths in the scripts are written as the host's engine takes them
+# (scripts/fb.sh path: Z:\... on a Windows host), and go into the scripts as
+# plain text.
+at() { "$here/../../scripts/fb.sh" "$root" path "$1"; }
+sql_dir=$(at "$build/sql") install_prefix=$(at "$install_prefix")
+sql_dir=$sql_dir install_prefix=$install_prefix awk '
+  { gsub(/@SQL_DIR@/, "\001"); gsub(/@INSTALL@/, "\002")
+    out = ""
+    for (i = 1; i <= length($0); i++) {
+      c = substr($0, i, 1)
+      out = out (c == "\001" ? ENVIRON["sql_dir"] : c == "\002" ? ENVIRON["install_prefix"] : c)
+    }
+    print out }' "$here/$name.sql" |
   awk -v dir="$work" '
     BEGIN { part = 1; file = dir "/part.1.sql" }
-    /^-- new attachment( as [A-Z_]+)?$/ || /^-- sweep$/ {
+    /^-- new attachment( as [A-Z_]+| in locale [A-Za-z_]+\.[A-Z0-9-]+)?$/ || /^-- sweep$/ {
       close(file); part++; file = dir "/part." part ".sql"
-      if (NF == 5) print $5 > (dir "/part." part ".user")
+      if (NF == 5 && $4 == "as") print $5 > (dir "/part." part ".user")
+      if (NF == 6) print $6 > (dir "/part." part ".locale")
       if ($2 == "sweep") print "" > (dir "/part." part ".sweep")
       next }
     { print > file }'
@@ -60,7 +78,7 @@ sed -e "s|@SQL_DIR@|$build/sql|g" -e "s|@INSTALL@|$install_prefix|g" "$here/$nam
 # The engine that answers must be the host's own: a wrong root or library
 # would otherwise pass unseen.
 printf "CREATE DATABASE '%s';\nSET LIST ON;\nSELECT rdb\$get_context('SYSTEM', 'ENGINE_VERSION') AS engine FROM rdb\$database;\n" \
-  "$work/version.fdb" >"$work/version.sql"
+  "$(at "$work/version.fdb")" >"$work/version.sql"
 "$here/../../scripts/isql.sh" "$root" -I "$work/version.sql" >"$work/version.out" 2>&1 || true
 grep -q -E "^ENGINE +$fb_version\$" "$work/version.out" ||
   { echo "FAILED: not the engine of $fb_name:"; cat "$work/version.out"; exit 1; }
@@ -73,27 +91,30 @@ for ((n = 1; n <= parts; n++)); do
     # The install script leaves BAIL ON; the test scripts go on past errors,
     # as isql does by default.
     printf "CREATE DATABASE '%s' DEFAULT CHARACTER SET %s;\nINPUT '%s';\nSET BAIL OFF;\n" \
-      "$work/test.fdb" "$charset" "$build/sql/install_$declarations.sql" >"$work/run.$n.sql"
+      "$(at "$work/test.fdb")" "$charset" "$(at "$build/sql/install_$declarations.sql")" >"$work/run.$n.sql"
   else
     user=SYSDBA
     [ ! -f "$work/part.$n.user" ] || user=$(cat "$work/part.$n.user")
-    printf "CONNECT '%s' USER '%s';\n" "$work/test.fdb" "$user" >"$work/run.$n.sql"
+    printf "CONNECT '%s' USER '%s';\n" "$(at "$work/test.fdb")" "$user" >"$work/run.$n.sql"
   fi
   # Before this part, gfix sweeps the database, with no attachment open.
   if [ -f "$work/part.$n.sweep" ]; then
     "$here/../../scripts/fb.sh" "$root" gfix -sweep "$work/test.fdb" >>"$work/actual.out" 2>&1 ||
       { cat "$work/actual.out"; echo "FAILED: gfix -sweep before $part"; exit 1; }
   fi
-  printf "INPUT '%s';\n" "$part" >>"$work/run.$n.sql"
+  printf "INPUT '%s';\n" "$(at "$part")" >>"$work/run.$n.sql"
   # With a clean environment and the C locale (or PTBR_SQL_LOCALE), so nothing
   # of the caller's leaks in: the module's toupper follows the hosting process.
+  locale=${PTBR_SQL_LOCALE:-C}
+  [ ! -f "$work/part.$n.locale" ] || locale=$(cat "$work/part.$n.locale")
   rc=0
-  "$here/../../scripts/isql.sh" "$root" -ch UTF8 -I "$work/run.$n.sql" >>"$work/actual.out" 2>&1 || rc=$?
+  PTBR_SQL_LOCALE=$locale "$here/../../scripts/isql.sh" "$root" -ch UTF8 -I "$work/run.$n.sql" >>"$work/actual.out" 2>&1 || rc=$?
   # A script that stops at an error exits 1; a signal means the engine, which
-  # runs inside isql, crashed.
-  if [ "$rc" -ge 128 ]; then
+  # runs inside isql, crashed. Under Wine a crash is an exception's code
+  # (its low byte: 5 for an access violation), or Wine's own status.
+  if [ "$rc" -ge 128 ] || { [ "$fb_platform" = windows ] && [ "$rc" -gt 1 ]; }; then
     cat "$work/actual.out"
-    echo "FAILED: isql (and the engine in it) died of signal $((rc - 128)) in $part"
+    echo "FAILED: isql (and the engine in it) died (status $rc, a signal if above 128) in $part"
     exit 1
   fi
 done
@@ -101,7 +122,14 @@ done
 # whenever a script is edited, and blob ids are the engine's own business; the
 # engine names a legacy UDF in an error's context ("-UDF: STR") and a UDR not,
 # while the error itself is the same; host_neutral.sed has the rest.
-sed -i -E -e "s|$work/||g" -e "s|$build/sql/||g" -e '/^(After|At) line [0-9]+ in file /d' \
+# A Windows engine writes a path as it was given, or upper-cased, and its
+# isql prints some numbers in a form of its own (windows_neutral.sed).
+windows_paths=()
+if [ "$fb_platform" = windows ]; then
+  quote() { printf '%s\\' "$(at "$1")" | sed -e 's/[][\\.*^$|+?(){}]/\\&/g'; }
+  windows_paths=(-e "s|$(quote "$work")||Ig" -e "s|$(quote "$build/sql")||Ig" -f "$here/windows_neutral.sed")
+fi
+sed -i -E -e "s|$work/||g" -e "s|$build/sql/||g" "${windows_paths[@]}" -e '/^(After|At) line [0-9]+ in file /d' \
   -e 's/^([A-Z_]+ +)[0-9a-f]+:[0-9a-f]+$/\1<blob>/' -e '/^-UDF: [A-Z_]+$/d' \
   -f "$here/host_neutral.sed" "$work/actual.out"
 

@@ -38,7 +38,7 @@ step() {
 run_sql() { # <what> <root> <database> <script>...
   local what=$1 root=$2 db=$3 n
   shift 3
-  for n in "$@"; do printf "input '%s';\n" "$n"; done >"$work/$what.sql"
+  for n in "$@"; do printf "input '%s';\n" "$("$scripts/fb.sh" "$root" path "$n")"; done >"$work/$what.sql"
   step "$what" "$work/$what.out" "$scripts/isql.sh" "$root" -ch UTF8 "$db" -i "$work/$what.sql"
 }
 check() { # <what>: the restored database answers as expected
@@ -53,7 +53,8 @@ check() { # <what>: the restored database answers as expected
 migrate=$build/sql/migrate_to_udr_iso8859_1.sql
 
 printf "create database '%s' default character set UTF8;\ninput '%s';\ninput '%s';\n" \
-  "$work/old.fdb" "$build/sql/install_iso8859_1.sql" "$here/upgrade_before.sql" >"$work/before.sql"
+  "$("$scripts/fb.sh" "$older" path "$work/old.fdb")" "$("$scripts/fb.sh" "$older" path "$build/sql/install_iso8859_1.sql")" \
+  "$("$scripts/fb.sh" "$older" path "$here/upgrade_before.sql")" >"$work/before.sql"
 step "making the database on $older_name" "$work/before.out" \
   "$scripts/isql.sh" "$older" -ch UTF8 -i "$work/before.sql"
 if [ "$way" = udf ]; then

@@ -133,7 +133,12 @@ rm -rf "$work" && mkdir -p "$work" "$root/log/firebird"
 # Server settings in the private configuration: Debian's active lines are
 # replaced (the first occurrence of a setting wins), the others added.
 conf=$root/firebird.conf
-sed -i -E '/^[[:space:]]*(RemoteServicePort|RemoteBindAddress|SecurityDatabase|ServerMode|GCPolicy)[[:space:]]*=/d' "$conf"
+# Firebird 5 and later keep each attachment's compiled statements in a cache
+# (MaxStatementCacheSize, 2 MB each by default) that fills round after round
+# as the clients prepare their checks again: off here, so that the memory
+# that grows is what the calls leave (Firebird 3 and 4 have no such setting
+# and ignore the line).
+sed -i -E '/^[[:space:]]*(RemoteServicePort|RemoteBindAddress|SecurityDatabase|ServerMode|GCPolicy|MaxStatementCacheSize)[[:space:]]*=/d' "$conf"
 gc_policy=combined
 [ "$scenario" != indexes ] || gc_policy=cooperative
 cat >>"$conf" <<CONF
@@ -142,6 +147,7 @@ RemoteBindAddress = 127.0.0.1
 SecurityDatabase = $root/$fb_security_name
 ServerMode = Super
 GCPolicy = $gc_policy
+MaxStatementCacheSize = 0
 CONF
 cat >"$root/databases.conf" <<CONF
 security.db = $root/$fb_security_name

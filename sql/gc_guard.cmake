@@ -3,8 +3,10 @@
 # default, or background) crashes when that attachment computes an old index
 # key through a UDR (Firebird issue 6843): an expression index that needs one
 # of the functions, or any expression index of a table with a computed column
-# or a domain CHECK that does. Under GCPolicy = cooperative, or in
-# SuperClassic or Classic, there is no such attachment and nothing crashes.
+# or a domain CHECK that does. Under GCPolicy = cooperative there is no such
+# attachment and nothing crashes; SuperClassic and Classic have none either
+# (the guard lets them be, but proposes only the cooperative policy: under
+# churn 5.0.4's SuperClassic hit lock bugchecks of its own).
 #
 # The SQL here, written into the UDR edition's scripts, finds the objects
 # that would bring the functions to the garbage collector, and tells whether

@@ -25,7 +25,23 @@ cmake -S . -B build-windows -DCMAKE_TOOLCHAIN_FILE="$PWD/cross/x86_64-w64-mingw3
   -DCMAKE_BUILD_TYPE=Release -DPTBR_UDF_TESTS=ON "${sql[@]}" \
   -DPTBR_TEST_PREFIX=windows. >/dev/null
 cmake --build build-windows -j"$(nproc)"
-ctest --test-dir build-windows --output-on-failure -j"$(nproc)"
+# The unit tests at once; then each Windows tree's SQL tests one at a time,
+# the trees side by side, then the upgrade between them. With every test at
+# once, 4.0.7's embedded engines under Wine now and then lost a script's first
+# statements (twice in the CI runs of this machine, never when run alone).
+ctest --test-dir build-windows --output-on-failure -j"$(nproc)" -E '^windows\.fb'
+if [ "${#hosts[@]}" -gt 0 ]; then
+  pids=()
+  for host in "${hosts[@]}"; do
+    name=$(scripts/firebird-host.sh "$host" name)
+    ctest --test-dir build-windows --output-on-failure -j1 -R "^${name//./\\.}/" &
+    pids+=($!)
+  done
+  failed=0
+  for pid in "${pids[@]}"; do wait "$pid" || failed=1; done
+  [ "$failed" = 0 ] || { echo "test-windows: SQL tests failed (above)" >&2; exit 1; }
+  ctest --test-dir build-windows --output-on-failure -j"$(nproc)" -R -to-windows
+fi
 # The ZIP for Windows administrators (windows/LEIA-ME.txt says what goes where).
 cpack -G ZIP --config build-windows/CPackConfig.cmake -B "$PWD/build-windows/package" >/dev/null
 ls build-windows/package/*.zip

@@ -21,6 +21,13 @@ enum FieldType : unsigned {
     short_integer = 500,
 };
 
+// The engine's ids of the charsets these routines take, and the most bytes a
+// UTF8 character may take, which a declared UTF8 length counts per character.
+constexpr unsigned iso8859_1 = 21;
+constexpr unsigned win1252 = 53;
+constexpr unsigned utf8 = 4;
+constexpr unsigned utf8_bytes_per_character = 4;
+
 struct Field {
     unsigned offset;
     unsigned null_offset;
@@ -41,9 +48,6 @@ inline void set_null(unsigned char* message, const Field& field, bool null) {
     std::memcpy(message + field.null_offset, &flag, sizeof flag);
 }
 
-constexpr unsigned utf8_charset = 4;
-constexpr unsigned utf8_bytes_per_character = 4;
-
 // A VARCHAR as its bytes; a CHAR as its declared characters. The engine pads
 // a CHAR with spaces to its length in bytes, which in UTF8 is four per
 // character: CHAR(3) holding 'ção' arrives as 'ção' and seven spaces, of which
@@ -51,7 +55,7 @@ constexpr unsigned utf8_bytes_per_character = 4;
 inline std::string_view text(const unsigned char* message, const Field& field) {
     const auto* at = reinterpret_cast<const char*>(message + field.offset);
     if (field.type != varying_text) {
-        if (field.charset != utf8_charset) return {at, field.length};
+        if (field.charset != utf8) return {at, field.length};
         return {at, ptbr_udf::utf8_prefix(at, field.length,
                                           field.length / utf8_bytes_per_character)};
     }

@@ -24,10 +24,6 @@ enum class Kind {
     number,    // DOUBLE PRECISION; NULL counts as 0
 };
 
-constexpr unsigned iso8859_1 = 21;
-constexpr unsigned win1252 = 53;
-constexpr unsigned utf8 = utf8_charset;
-
 // An SQL error with the library's own words; the statement fails with it.
 [[noreturn]] void raise(Status* status, const std::string& message);
 

@@ -25,7 +25,7 @@ namespace {
 using ptbr_udr::Field;
 using ptbr_udr::Layout;
 
-constexpr unsigned char_bytes_utf8 = 4;
+constexpr unsigned char_bytes_utf8 = ptbr_udr::utf8_bytes_per_character;
 
 // A declaration's text parameter and result: CHAR or VARCHAR, a charset and a
 // length in bytes (a UTF8 CHAR(n) or VARCHAR(n) holds 4 n).

@@ -1,14 +1,23 @@
 -- The UDR edition's guard. Under a garbage collector policy that crashes the
 -- engine when it computes an index key through a UDR (GCPolicy combined, the
 -- default, or background: Firebird issue 6843), every DDL statement that would
--- leave such an index is refused and undone, however deep the call; under
--- GCPolicy = cooperative the same statements pass (gc_guard.cooperative.out).
+-- leave such an index is refused and undone, however the call is written and
+-- however deep it is; under GCPolicy = cooperative the same statements pass
+-- (gc_guard.cooperative.out). What reaches no UDR always passes, and so does
+-- DDL that adds no such index, even beside one that is already there.
 set list on;
 create table cliente (id integer not null primary key, nome varchar(60),
                       busca computed by (tirar_acento(nome)));
 create domain nome_limpo varchar(60) check (value is null or value = trim_all(value));
 create table fornecedor (id integer not null primary key, nome nome_limpo);
 create table pedido (id integer not null primary key, nome varchar(60));
+create table vizinho (id integer not null primary key, nome varchar(60),
+                      limpo computed by ((select first 1 c.busca from cliente c where c.id = vizinho.id)));
+create table muitos (id integer not null primary key, nome varchar(60));
+-- The same entry point under another name.
+create function sem_acento (texto varchar(1024) character set iso8859_1)
+  returns varchar(1024) character set iso8859_1
+  external name 'ptbr_udr!tirar_acento' engine udr;
 set term ^;
 create function busca (t varchar(60)) returns varchar(60) as
 begin
@@ -17,6 +26,26 @@ end^
 create function busca_funda (t varchar(60)) returns varchar(60) as
 begin
   return busca(t);
+end^
+create function "Busca" (t varchar(60)) returns varchar(60) as
+begin
+  return tirar_acento(t);
+end^
+create function por_texto (t varchar(60)) returns varchar(60) as
+  declare r varchar(60);
+begin
+  execute statement ('select cast(lower_case(?) as varchar(60)) from rdb$database') (t) into r;
+  return r;
+end^
+create function por_dominio (t nome_limpo) returns varchar(60) as
+begin
+  return t;
+end^
+create function por_variavel (t varchar(60)) returns varchar(60) as
+  declare v nome_limpo;
+begin
+  v = t;
+  return v;
 end^
 create package pacote as
 begin
@@ -29,43 +58,91 @@ begin
     return lower_case(t);
   end
 end^
+-- Names of ours used for what is not ours.
+create package util as
+begin
+  function str (t varchar(60)) returns varchar(60);
+end^
+create package body util as
+begin
+  function str (t varchar(60)) returns varchar(60) as
+  begin
+    return upper(t);
+  end
+end^
+create function "mid" (t varchar(60)) returns varchar(60) as
+begin
+  return upper(t);
+end^
+create function "f[1]" (t varchar(60)) returns varchar(60) as
+begin
+  return upper(t);
+end^
+create procedure nome (t varchar(60)) returns (r varchar(60)) as
+begin
+  r = tirar_acento(t);
+  suspend;
+end^
 create function comum (t varchar(60)) returns varchar(60) as
+begin
+  return upper(t);
+end^
+create function outra (t varchar(60)) returns varchar(60) as
 begin
   return upper(t);
 end^
 set term ;^
 commit;
 
--- Each of these would have the garbage collector call a function.
+-- Each of these would have the garbage collector call a UDR.
 create index pedido_direto on pedido computed by (cast(tirar_acento(nome) as varchar(60)));
+create index pedido_linha on pedido computed by (cast(tirar_acento
+(nome) as varchar(60)));
+create index pedido_tab on pedido computed by (cast(tirar_acento	(nome) as varchar(60)));
+create index pedido_nota on pedido computed by (cast(tirar_acento /* ( */ (nome) as varchar(60)));
 create index pedido_busca on pedido computed by (busca(nome));
 create index pedido_funda on pedido computed by (busca_funda(nome));
+create index pedido_maiuscula on pedido computed by ("Busca"(nome));
+create index pedido_sem_acento on pedido computed by (sem_acento(nome));
+create index pedido_texto on pedido computed by (por_texto(nome));
+create index pedido_dominio on pedido computed by (por_dominio(nome));
+create index pedido_variavel on pedido computed by (por_variavel(nome));
 create index pedido_pacote on pedido computed by (pacote.chave(nome));
 -- Built-ins only, on a table with a computed column or a domain CHECK that
--- calls one.
+-- calls one, here or in another table a subquery reads.
 create index cliente_upper on cliente computed by (upper(nome));
 create index fornecedor_upper on fornecedor computed by (upper(nome));
+create index vizinho_upper on vizinho computed by (upper(nome));
 
--- These pass: built-ins, a function that calls none of ours, a plain index.
+-- These pass: built-ins, a literal, routines of ours that call no UDR under
+-- names like ours, a plain index.
 create index pedido_upper on pedido computed by (upper(nome));
+create index pedido_literal on pedido computed by (nome || 'str(' || 'TIRAR_ACENTO');
 create index pedido_comum on pedido computed by (comum(nome));
+create index pedido_util on pedido computed by (util.str(nome));
+create index pedido_mid on pedido computed by ("mid"(nome));
+create index pedido_colchete on pedido computed by ("f[1]"(nome));
 create index pedido_substring on pedido computed by (substring(nome from 1 for 3));
 create index cliente_nome on cliente (nome);
 
--- A change that would bring a function to an index already there.
-alter table pedido add nome_str computed by (str(nome));
+-- Changes that would bring a UDR to an index already there.
+alter table pedido add nome_str computed by (str
+(nome));
 set term ^;
 alter function comum (t varchar(60)) returns varchar(60) as
 begin
-  return mid(t, 1, 3);
+  return mid
+  (t, 1, 3);
 end^
 set term ;^
 alter domain nome_limpo drop constraint;
-create domain nome_curto varchar(60) check (value = mid(value, 1, 60));
+create domain nome_curto varchar(60) check (value = mid
+(value, 1, 60));
 alter table pedido add apelido nome_curto;
 
 -- A new function and an index over it in one transaction, before the engine
--- has recorded what the function calls.
+-- has recorded what the function calls; a function made to call ours, then
+-- one an index uses made to call it.
 set autoddl off;
 set term ^;
 create function nova (t varchar(60)) returns varchar(60) as
@@ -75,32 +152,117 @@ end^
 set term ;^
 create index pedido_nova on pedido computed by (nova(nome));
 commit;
+set term ^;
+alter function outra (t varchar(60)) returns varchar(60) as
+begin
+  return tirar_acento(t);
+end^
+alter function comum (t varchar(60)) returns varchar(60) as
+begin
+  return outra(t);
+end^
+set term ;^
+commit;
 set autoddl on;
 
 select trim(rdb$relation_name) || '.' || trim(rdb$index_name) as indice
   from rdb$indices
- where rdb$relation_name in ('CLIENTE', 'FORNECEDOR', 'PEDIDO')
+ where rdb$relation_name in ('CLIENTE', 'FORNECEDOR', 'PEDIDO', 'VIZINHO')
    and rdb$index_name not starting with 'RDB$'
  order by 1;
 select trim(f.rdb$field_name) as coluna
   from rdb$relation_fields f
  where f.rdb$relation_name = 'PEDIDO' order by f.rdb$field_position;
 
+-- An index the guard did not see (made while it was off, as under the
+-- cooperative policy or by a restore) blocks nothing that adds no risk.
+alter trigger ptbr_udr_gc_guard inactive;
+create index muitos_busca on muitos computed by (busca(nome));
+commit;
+-- The read-only check names it, with the policy.
+input '@SQL_DIR@/check_gc.sql';
+set term ^;
+execute block as
+  declare i integer = 1;
+begin
+  while (i <= 160) do
+  begin
+    execute statement 'create index muitos_' || i || ' on muitos computed by (outra(nome || ''' || i || '''))';
+    i = i + 1;
+  end
+end^
+set term ;^
+commit;
+alter trigger ptbr_udr_gc_guard active;
+commit;
+create table nova_tabela (id integer);
+alter table muitos add ativo smallint;
+create sequence nova_sequencia;
+create role novo_papel;
+create index muitos_nome on muitos (nome);
+set term ^;
+create function mais_uma (t varchar(60)) returns varchar(60) as
+begin
+  return upper(t);
+end^
+set term ;^
+-- But a change under 161 of them says so, in a message that fits.
+set term ^;
+alter function outra (t varchar(60)) returns varchar(60) as
+begin
+  return lower_case(t);
+end^
+set term ;^
+select count(*) as indices_muitos from rdb$indices where rdb$relation_name = 'MUITOS';
+
+-- A user who may run DDL is judged as SYSDBA is: the guard reads the policy
+-- with its owner's rights (Firebird 4 and later), and any user may raise
+-- its exception.
+grant create table to user joana;
+commit;
+-- new attachment as JOANA
+set list on;
+create table de_joana (id integer not null primary key, nome varchar(60));
+create index de_joana_upper on de_joana computed by (upper(nome));
+create index de_joana_busca on de_joana computed by (tirar_acento(nome));
+commit;
+select trim(rdb$index_name) as indice from rdb$indices where rdb$relation_name = 'DE_JOANA'
+ order by 1;
+drop table de_joana;
+commit;
+-- new attachment
+set list on;
+
 -- Dropping is never refused; the uninstall takes the guard away with the
 -- functions.
 drop index pedido_upper;
 commit;
-drop index pedido_comum;
+drop table muitos;
 drop table pedido;
+drop table vizinho;
 drop table cliente;
 drop table fornecedor;
-drop domain nome_limpo;
-drop domain nome_curto;
+drop table nova_tabela;
+drop sequence nova_sequencia;
+drop role novo_papel;
 drop package pacote;
+drop package util;
+drop procedure nome;
 drop function busca_funda;
 drop function busca;
+drop function "Busca";
+drop function "mid";
+drop function "f[1]";
+drop function por_texto;
+drop function por_dominio;
+drop function por_variavel;
 drop function comum;
+drop function outra;
 drop function nova;
+drop function mais_uma;
+drop function sem_acento;
+drop domain nome_limpo;
+drop domain nome_curto;
 commit;
 input '@SQL_DIR@/uninstall.sql';
 select count(*) as ptbr_objects from rdb$triggers

@@ -18,11 +18,13 @@
 #
 #   scripts/load-test.sh [--host H] [--edition udf|udr] [--rows N] [--clients N]
 #                        [--rounds N] [--port N] [--max-growth PERCENT]
-#                        [--scenario calls|indexes|migration]
+#                        [--scenario calls|indexes|migration|ddl]
 #
 # --scenario indexes runs the server with GCPolicy = cooperative and gives the
-# table expression indexes over the functions (directly and through a PSQL
-# function): each client, on its own slice of the rows, changes the indexed
+# table expression indexes over the functions (directly, through a PSQL
+# function, through one that calls it with EXECUTE STATEMENT, and through a
+# second declaration of its entry point, the forms the guard lets pass only
+# under that policy): each client, on its own slice of the rows, changes the indexed
 # texts and puts them back, deletes and re-inserts rows, and rolls a change
 # back, every round; then its slice is checked through every index (each row
 # must be found under the key the function gives) besides the seven
@@ -36,6 +38,16 @@
 # switch; a user who is not the owner, JOANA, calls the functions over TCP
 # before and after (str granted to her, mid to nobody she is), and the grants
 # must be the same rows before and after; then every row is checked again.
+#
+# --scenario ddl (with the UDR edition) has every client run DDL at the same
+# time, round after round, under the default GCPolicy, where the UDR
+# edition's guard looks at each statement: a table, an expression index of
+# built-ins, a computed column, a function, all dropped again, and an index
+# over tirar_acento that the guard must refuse. Every client must finish
+# every round (a statement that never ends fails the test at the time limit)
+# with that one refusal a round and no other error, the server alive.
+# (Debian's 3.0.11 server dies under this load even with the guard inactive
+# and no UDR in any index: the test command runs it on 4.0 and later.)
 #
 # The UDF edition runs on a root allowed to load build/udf; the UDR edition on
 # one that keeps UdfAccess = None, with libptbr_udr.so in its plugins/udr.
@@ -53,7 +65,7 @@ if [ -z "${PTBR_LOAD_SIGNALS_RESET:-}" ] && env --default-signal=INT true 2>/dev
 fi
 cd "$(dirname "$0")/.."
 usage() {
-  echo "usage: $0 [--host H] [--edition udf|udr] [--rows N] [--clients N] [--rounds N] [--port N] [--max-growth P] [--scenario calls|indexes|migration]" >&2
+  echo "usage: $0 [--host H] [--edition udf|udr] [--rows N] [--clients N] [--rounds N] [--port N] [--max-growth P] [--scenario calls|indexes|migration|ddl]" >&2
   exit 2
 }
 number() { [[ "$2" =~ $3 ]] || { echo "$0: $1 takes ${4}, not '$2'" >&2; usage; }; }
@@ -70,7 +82,7 @@ while [ $# -gt 0 ]; do
     --rounds) number "$1" "$2" "$whole" "a positive whole number"; rounds=$2 ;;
     --port) number "$1" "$2" "$whole" "a port number"; port=$2 port_given=1 ;;
     --max-growth) number "$1" "$2" '^[0-9]+([.][0-9]+)?$' "a percentage"; max_growth=$2 ;;
-    --scenario) [[ "$2" =~ ^(calls|indexes|migration)$ ]] || usage; scenario=$2 ;;
+    --scenario) [[ "$2" =~ ^(calls|indexes|migration|ddl)$ ]] || usage; scenario=$2 ;;
     *) usage ;;
   esac
   shift 2
@@ -78,6 +90,8 @@ done
 (( port >= 1024 && port <= 65535 )) || { echo "$0: port $port is outside 1024-65535" >&2; exit 2; }
 [ "$scenario" != migration ] || [ "$edition" = udf ] ||
   { echo "$0: --scenario migration starts from the UDF edition (--edition udf)" >&2; exit 2; }
+[ "$scenario" != ddl ] || [ "$edition" = udr ] ||
+  { echo "$0: --scenario ddl is about the UDR edition's guard (--edition udr)" >&2; exit 2; }
 scripts/build.sh >/dev/null
 eval "$(scripts/firebird-host.sh "$host")"
 
@@ -245,10 +259,23 @@ create function busca (t varchar(40)) returns varchar(40) character set iso8859_
 begin
   return cast(tirar_acento(trim_all(t)) as varchar(40) character set iso8859_1);
 end^
+create function por_texto (t varchar(40)) returns varchar(40) character set iso8859_1 as
+  declare r varchar(40) character set iso8859_1;
+begin
+  execute statement ('select cast(lower_case(?) as varchar(40) character set iso8859_1) from rdb\$database')
+    (t) into r;
+  return r;
+end^
 set term ;^
+create function sem_acento (texto varchar(1024) character set iso8859_1)
+  returns varchar(1024) character set iso8859_1
+  external name 'ptbr_udr!tirar_acento' engine udr;
 create index carga_busca on carga
-  computed by (cast(tirar_acento(nome) as varchar(40) character set iso8859_1));
+  computed by (cast(tirar_acento
+                    (nome) as varchar(40) character set iso8859_1));
 create index carga_busca_endereco on carga computed by (busca(endereco));
+create index carga_sem_acento on carga computed by (cast(sem_acento(endereco) as varchar(40) character set iso8859_1));
+create index carga_texto on carga computed by (por_texto(nome));
 create table copia ($columns);
 insert into copia select * from carga;
 commit;
@@ -266,7 +293,14 @@ begin
                    = cast(tirar_acento(c.nome) as varchar(40) character set iso8859_1)
                and d.id + 0 = c.id)
        or c.endereco is not null and not exists(
-            select 1 from carga d where busca(d.endereco) = busca(c.endereco) and d.id + 0 = c.id))
+            select 1 from carga d where busca(d.endereco) = busca(c.endereco) and d.id + 0 = c.id)
+       or c.endereco is not null and not exists(
+            select 1 from carga d
+             where cast(sem_acento(d.endereco) as varchar(40) character set iso8859_1)
+                   = cast(sem_acento(c.endereco) as varchar(40) character set iso8859_1)
+               and d.id + 0 = c.id)
+       or c.nome is not null and not exists(
+            select 1 from carga d where por_texto(d.nome) = por_texto(c.nome) and d.id + 0 = c.id))
     into missing;
   suspend;
 end^
@@ -379,6 +413,71 @@ rollback;
 SQL
 }
 
+# A client's round in the ddl scenario: its own objects made and dropped,
+# and one index the guard refuses. Each statement commits on its own (an
+# autonomous transaction, as isql's AUTODDL), and is run again, up to 200
+# times, while it fails otherwise than the guard's refusal (HY000 335544351,
+# the engine's "unsuccessful metadata update" around the exception): another
+# attachment's concurrent change of the same system rows fails it with a
+# deadlock, an update or lock conflict, an object in use, the engine's answer
+# to concurrent DDL. A row per statement says how it ended: ENDED <null> when
+# done, else its SQLSTATE and error code.
+ddl_round() {
+  local t="ddl_$1_$2" q="''"
+  cat <<SQL
+set list on;
+set term ^;
+execute block returns (step integer, ended varchar(30)) as
+  declare procedure run (stmt varchar(500)) returns (error varchar(30)) as
+    declare done smallint = 0;
+    declare conflicts integer = 0;
+  begin
+    while (done = 0) do
+    begin
+      error = null;
+      execute statement stmt with autonomous transaction;
+      done = 1;
+      when any do
+      begin
+        error = rdb\$error(sqlstate) || ' ' || gdscode;
+        if (error <> 'HY000 335544351' and conflicts < 200) then
+          conflicts = conflicts + 1;
+        else
+          done = 1;
+      end
+    end
+  end
+  declare stmt varchar(500);
+begin
+  step = 1;
+  while (step <= 7) do
+  begin
+    stmt = decode(step,
+      1, 'create table $t (id integer not null primary key, nome varchar(40))',
+      2, 'create index ${t}_upper on $t computed by (upper(nome))',
+      3, 'alter table $t add maiusculo computed by (upper(nome))',
+      4, 'create index ${t}_busca on $t computed by (cast(tirar_acento(nome) as varchar(40) character set iso8859_1))',
+      5, 'create or alter function f_$t (x varchar(40)) returns varchar(40) as begin return lower(x); end',
+      6, 'drop table $t',
+      7, 'drop function f_$t');
+    execute procedure run(:stmt) returning_values :ended;
+    suspend;
+    step = step + 1;
+  end
+end^
+set term ;^
+SQL
+}
+
+# A client's errors after a round: none, or in the ddl scenario six
+# statements done and the guard's refusal of the index over tirar_acento,
+# each round.
+ddl_errors_wrong() {
+  if [ "$scenario" != ddl ]; then failed "$1"; return; fi
+  failed "$1" || [ "$(grep -c -E '^ENDED +<null>$' "$1")" -ne $(( 6 * $2 )) ] ||
+    [ "$(grep -c -E '^ENDED +HY000 335544351$' "$1")" -ne "$2" ]
+}
+
 rss_start=$(rss)
 declare -a rss_after
 echo "server resident memory before: ${rss_start} kB"
@@ -386,6 +485,7 @@ for ((round = 1; round <= rounds; round++)); do
   started=$(date +%s)
   for ((c = 1; c <= clients; c++)); do
     [ "$scenario" != indexes ] || churn "$clients" "$((c - 1))" >&"${to_client[$c]}"
+    [ "$scenario" != ddl ] || ddl_round "$c" "$round" >&"${to_client[$c]}"
     printf "input '%s';\nselect 'round %d' as finished from rdb\$database;\n" \
       "$work/check.$c.sql" "$round" >&"${to_client[$c]}"
   done
@@ -401,13 +501,14 @@ for ((round = 1; round <= rounds; round++)); do
     if [ "$(grep -c -E '^WRONG +0$' "$out")" -ne "$round" ] ||
        [ "$(grep -c -E "^CHECKED +$(slice_rows "$c")\$" "$out")" -ne "$round" ] ||
        { [ "$scenario" = indexes ] && [ "$(grep -c -E '^MISSING +0$' "$out")" -ne "$round" ]; } ||
-       [ "$(grep -c -E '^PROTOCOL +TCPv4' "$out")" -ne "$round" ] || failed "$out"; then
+       [ "$(grep -c -E '^PROTOCOL +TCPv4' "$out")" -ne "$round" ] || ddl_errors_wrong "$out" "$round"; then
       echo "FAILED: round $round, client $c:"; cat "$out"; exit 1
     fi
   done
   rss_after[$round]=$(rss)
   what="7 functions correct"
-  [ "$scenario" != indexes ] || what="keys changed, rows deleted and re-inserted, a rollback; 7 functions and 2 indexes correct"
+  [ "$scenario" != indexes ] || what="keys changed, rows deleted and re-inserted, a rollback; 7 functions and 4 indexes correct"
+  [ "$scenario" != ddl ] || what="7 functions correct, after 8 DDL statements each at once, the guard's refusal among them"
   echo "$fb_name $edition round $round: $clients attachments x $rows rows x $what in" \
        "$(( $(date +%s) - started )) s; server resident memory ${rss_after[$round]} kB"
 done
@@ -491,7 +592,10 @@ if [ "$scenario" = migration ]; then
   echo "$fb_name: in single-user mode the switch went through; the grants are the same $(grep -c GRANT_ROW "$work/grants.after.out") rows, JOANA calls what she could and no more, and $rows rows are correct on the UDR edition"
 fi
 
-if [ "$scenario" != indexes ]; then
+if [ "$scenario" = ddl ]; then
+  kill -0 "$server" 2>/dev/null || { echo "FAILED: the server died"; exit 1; }
+  echo "$clients attachments ran DDL at once for $rounds rounds, each refused the index over tirar_acento, the server alive"
+elif [ "$scenario" != indexes ]; then
   first=${rss_after[1]} last=${rss_after[$rounds]}
   growth=$(awk -v a="$first" -v b="$last" 'BEGIN {printf "%.2f", (b - a) * 100 / a}')
   echo "memory after round 1: $first kB, after round $rounds: $last kB (growth $growth %)"

@@ -14,8 +14,9 @@
 #      Firebird server of every host on loopback, the UDR edition's expression
 #      indexes under churn with GCPolicy = cooperative, the migration over TCP
 #      (refused while clients are attached, then done in single-user mode, the
-#      grants kept), and that server's lifecycle (busy port, interrupt, kill, a
-#      server left behind).
+#      grants kept), DDL from many attachments at once under the UDR
+#      edition's guard, and that server's lifecycle (busy port, interrupt,
+#      kill, a server left behind).
 # The hosts: Debian's Firebird 3.0 always, then each installation named in
 # PTBR_FIREBIRD_HOSTS (colon-separated: an /opt/firebird-style tree, or its
 # tarball with a SHA256SUMS beside it).
@@ -49,6 +50,11 @@ for host in "${hosts[@]}"; do
     scripts/load-test.sh --host "$host" --edition "$edition" --rows 5000 --clients 16 --rounds 3
   done
   scripts/load-test.sh --host "$host" --edition udr --rows 3000 --clients 4 --rounds 2 --scenario indexes
+  # (Debian's 3.0.11 server dies under such concurrent DDL with the guard
+  # off and no UDR in any index: the engine's, not the guard's.)
+  if [ "$(scripts/firebird-host.sh "$host" major)" -ge 4 ]; then
+    scripts/load-test.sh --host "$host" --edition udr --rows 200 --clients 12 --rounds 2 --scenario ddl
+  fi
   if [ "$(editions "$host" 2>/dev/null | head -1)" = udf ]; then
     scripts/load-test.sh --host "$host" --edition udf --rows 2000 --clients 4 --rounds 1 --scenario migration
   fi

@@ -1,0 +1,110 @@
+#!/usr/bin/env bash
+# What the UDR edition's guard costs a DDL statement, in the embedded engine
+# of every host (Debian's Firebird 3.0, then each of PTBR_FIREBIRD_HOSTS): a
+# database shaped like a large application (tables with a domain CHECK each,
+# PSQL functions of about 3 KB, some of them calling tirar_acento, UPPER
+# expression indexes), then a schema upgrade of many DDL statements (CREATE
+# TABLE, ALTER TABLE ADD, an expression index of built-ins, CREATE OR ALTER
+# FUNCTION, COMMENT ON), each committed on its own as isql does, with the
+# guard active and then inactive, under the default GCPolicy (combined) and
+# under GCPolicy = cooperative. Prints the milliseconds per statement of the
+# best of --rounds runs.
+#
+#   scripts/bench-guard.sh [--tables N] [--routines N] [--users N]
+#                          [--indexes N] [--statements N] [--rounds N]
+set -euo pipefail
+cd "$(dirname "$0")/.."
+usage() {
+  echo "usage: $0 [--tables N] [--routines N] [--users N] [--indexes N] [--statements N] [--rounds N]" >&2
+  exit 2
+}
+tables=500 routines=3000 users=30 indexes=12 statements=200 rounds=3
+while [ $# -gt 0 ]; do
+  [ $# -ge 2 ] || usage
+  [[ "$2" =~ ^[1-9][0-9]*$ ]] || { echo "$0: $1 takes a positive whole number, not '$2'" >&2; usage; }
+  case "$1" in
+    --tables) tables=$2 ;; --routines) routines=$2 ;; --users) users=$2 ;;
+    --indexes) indexes=$2 ;; --statements) statements=$2 ;; --rounds) rounds=$2 ;;
+    *) usage ;;
+  esac
+  shift 2
+done
+(( users <= routines && indexes <= tables )) || { echo "$0: more users than routines, or indexes than tables" >&2; exit 2; }
+scripts/build.sh >/dev/null
+work=$PWD/build/bench-guard
+rm -rf "$work" && mkdir -p "$work"
+# The install script as built now, for every host and policy of this run.
+cp build/sql/install_udr_iso8859_1.sql "$work/install.sql"
+
+# The application's schema, as one script.
+awk -v tables="$tables" -v routines="$routines" -v users="$users" -v indexes="$indexes" '
+  BEGIN {
+    for (t = 1; t <= tables; t++) {
+      printf "create domain d_%d varchar(60) check (value is null or value <> '\''-'\'');\n", t
+      printf "create table t_%d (id integer not null primary key, nome d_%d, valor numeric(12,2));\n", t, t
+    }
+    print "set term ^;"
+    for (r = 1; r <= routines; r++) {
+      printf "create function f_%d (t varchar(60)) returns varchar(60) as\nbegin\n", r
+      for (l = 1; l <= 40; l++)
+        printf "  if (t = '\''caso %d de %d'\'') then return '\''resposta %d'\'';\n", l, r, l
+      if (r <= users) printf "  return tirar_acento(t);\nend^\n"
+      else printf "  return upper(t);\nend^\n"
+    }
+    print "set term ;^"
+    for (t = 1; t <= indexes; t++)
+      printf "create index t_%d_upper on t_%d computed by (upper(nome));\n", t, t
+    print "commit;"
+  }' >"$work/schema.sql"
+# The upgrade: what each statement does, in turn.
+awk -v statements="$statements" '
+  BEGIN {
+    print "set term ^;"
+    for (s = 1; s <= statements; s++) {
+      k = s % 5
+      if (k == 1) printf "create table novo_%d (id integer not null primary key, nome varchar(60))^\n", s
+      else if (k == 2) printf "alter table novo_%d add extra integer^\n", s - 1
+      else if (k == 3) printf "create index novo_%d_upper on novo_%d computed by (upper(nome))^\n", s - 2, s - 2
+      else if (k == 4) printf "create or alter function g_%d (t varchar(60)) returns varchar(60) as begin return lower(t); end^\n", s
+      else printf "comment on table novo_%d is '\''tabela nova'\''^\n", s - 4
+    }
+    print "set term ;^"
+  }' >"$work/upgrade.sql"
+
+mapfile -t hosts < <(scripts/firebird-host.sh --hosts)
+printf '%-18s %-12s %12s %12s\n' host policy "guard (ms)" "none (ms)"
+for host in "${hosts[@]}"; do
+  name=$(scripts/firebird-host.sh "$host" name)
+  for policy in combined cooperative; do
+    root=$work/root-$name-$policy
+    PTBR_ROOT_SETTINGS="GCPolicy = $policy" scripts/private-root.sh "$root" none "$host" build/udr >/dev/null
+    db=$(scripts/fb.sh "$root" path "$work/$name-$policy.fdb")
+    printf "create database '%s' default character set utf8;\ninput '%s';\nset bail on;\ninput '%s';\n" \
+      "$db" "$(scripts/fb.sh "$root" path "$work/install.sql")" \
+      "$(scripts/fb.sh "$root" path "$work/schema.sql")" >"$work/create.sql"
+    scripts/isql.sh "$root" -ch UTF8 -i "$work/create.sql" >"$work/create.out" 2>&1 ||
+      { echo "FAILED: the schema on $name:"; tail "$work/create.out"; exit 1; }
+    declare -A best=()
+    for ((round = 1; round <= rounds; round++)); do
+      for state in active inactive; do
+        # Each round runs the upgrade on a copy of the database as made.
+        cp "$work/$name-$policy.fdb" "$work/run.fdb"
+        printf "alter trigger ptbr_udr_gc_guard %s;\ncommit;\n" "$state" >"$work/state.sql"
+        scripts/isql.sh "$root" -ch UTF8 "$(scripts/fb.sh "$root" path "$work/run.fdb")" -i "$work/state.sql" >/dev/null
+        start=$(date +%s%N)
+        scripts/isql.sh "$root" -ch UTF8 "$(scripts/fb.sh "$root" path "$work/run.fdb")" \
+          -i "$work/upgrade.sql" >"$work/upgrade.out" 2>&1
+        elapsed=$(( $(date +%s%N) - start ))
+        if grep -q 'Statement failed' "$work/upgrade.out"; then
+          echo "FAILED: the upgrade on $name ($policy, guard $state):"; head -20 "$work/upgrade.out"; exit 1
+        fi
+        if [ -z "${best[$state]:-}" ] || (( elapsed < best[$state] )); then best[$state]=$elapsed; fi
+      done
+    done
+    printf '%-18s %-12s %12.2f %12.2f\n' "$name" "$policy" \
+      "$(awk -v n="${best[active]}" -v s="$statements" 'BEGIN {print n / 1e6 / s}')" \
+      "$(awk -v n="${best[inactive]}" -v s="$statements" 'BEGIN {print n / 1e6 / s}')"
+    unset best
+  done
+done
+echo "($tables tables with a domain CHECK each, $routines PSQL functions of about 3 KB ($users calling tirar_acento), $indexes UPPER expression indexes; $statements DDL statements, each committed; best of $rounds)"

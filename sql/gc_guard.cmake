@@ -24,10 +24,6 @@ file(READ ${CMAKE_CURRENT_LIST_DIR}/gc_policy.sql PTBR_GC_POLICY_PSQL)
 file(READ ${CMAKE_CURRENT_LIST_DIR}/gc_risks.sql risks)
 string(FIND "${risks}" "WITH RECURSIVE" start)
 string(SUBSTRING "${risks}" ${start} -1 risks)
-# The names an object may use, as the query lists them, for the guard's own
-# reading of BLR.
-string(REGEX MATCH "names \\(kind, name\\) AS \\(([^;]*)\\),\n  reach" names "${risks}")
-set(PTBR_GC_NAMES "${CMAKE_MATCH_1}")
 string(REPLACE "'" "''" risks "${risks}")
 # PSQL that sets `query` (VARCHAR(30000) CHARACTER SET NONE) to the query, as
 # this engine takes it: partial indexes exist from Firebird 5 on.

@@ -33,13 +33,16 @@ WITH RECURSIVE
            CAST(TRIM(COALESCE(rdb$package_name, rdb$depended_on_name)) AS VARCHAR(63))
       FROM rdb$dependencies
      WHERE rdb$depended_on_type IN (15, 5, 18, 19, 0, 9)),
-  names (kind, name) AS (
-    SELECT CAST('F' AS CHAR(1)), CAST(TRIM(rdb$function_name) AS VARCHAR(63))
-      FROM rdb$functions WHERE rdb$package_name IS NULL
-    UNION ALL SELECT 'P', TRIM(rdb$procedure_name) FROM rdb$procedures WHERE rdb$package_name IS NULL
-    UNION ALL SELECT 'K', TRIM(rdb$package_name) FROM rdb$packages
-    UNION ALL SELECT 'R', TRIM(rdb$relation_name) FROM rdb$relations
-    UNION ALL SELECT 'D', TRIM(rdb$field_name) FROM rdb$fields WHERE rdb$validation_blr IS NOT NULL),
+  /* :USES as rows. */
+  used (kind, name, rest) AS (
+    SELECT CAST(NULL AS CHAR(1)), CAST(NULL AS VARCHAR(63)),
+           CAST(SUBSTRING(CAST(:USES AS VARCHAR(8191)) FROM 2) AS VARCHAR(8191))
+      FROM rdb$database
+    UNION ALL
+    SELECT CAST(SUBSTRING(rest FROM 1 FOR 1) AS CHAR(1)),
+           CAST(SUBSTRING(rest FROM 3 FOR POSITION('|' IN rest) - 3) AS VARCHAR(63)),
+           SUBSTRING(rest FROM POSITION('|' IN rest) + 1)
+      FROM used WHERE POSITION('|' IN rest) > 2),
   reach (origin, kind, name, fresh, path_fresh, depth, path) AS (
     SELECT CAST(TRIM(i.rdb$index_name) AS VARCHAR(63)), CAST('I' AS CHAR(1)),
            CAST(TRIM(i.rdb$index_name) AS VARCHAR(63)),
@@ -86,8 +89,7 @@ WITH RECURSIVE
                               FROM rdb$relations WHERE rdb$relation_name = n.name)
              ELSE 0 END, 1, r.depth + 1, r.path || n.kind || ':' || n.name || '|'
       FROM reach r
-      JOIN names n ON r.fresh = 1 AND r.kind IN ('I', 'C', 'D', 'R', 'T')
-                  AND POSITION('|' || n.kind || ':' || n.name || '|' IN CAST(:USES AS BLOB SUB_TYPE TEXT)) > 0
+      JOIN used n ON r.fresh = 1 AND r.kind IN ('I', 'C', 'D', 'R', 'T') AND n.name IS NOT NULL
      WHERE r.depth < 24 AND POSITION('|' || n.kind || ':' || n.name || '|' IN r.path) = 0
     UNION ALL
     /* An index's table, and a table's computed columns and the CHECKs of its

@@ -91,6 +91,10 @@ create function outra (t varchar(60)) returns varchar(60) as
 begin
   return upper(t);
 end^
+create function simples (t varchar(60)) returns varchar(60) as
+begin
+  return upper(t);
+end^
 set term ;^
 commit;
 
@@ -160,6 +164,16 @@ end^
 alter function comum (t varchar(60)) returns varchar(60) as
 begin
   return outra(t);
+end^
+set term ;^
+commit;
+-- An index over a function, then the function made to call ours, in one
+-- transaction.
+create index pedido_depois on pedido computed by (simples(nome));
+set term ^;
+alter function simples (t varchar(60)) returns varchar(60) as
+begin
+  return tirar_acento(t);
 end^
 set term ;^
 commit;
@@ -260,6 +274,7 @@ drop function comum;
 drop function outra;
 drop function nova;
 drop function mais_uma;
+drop function simples;
 drop function sem_acento;
 drop domain nome_limpo;
 drop domain nome_curto;

@@ -143,6 +143,9 @@ alter domain nome_limpo drop constraint;
 create domain nome_curto varchar(60) check (value = mid
 (value, 1, 60));
 alter table pedido add apelido nome_curto;
+create domain nome_livre varchar(60);
+alter table pedido add livre nome_livre;
+alter domain nome_livre add check (value = str(value));
 
 -- A new function and an index over it in one transaction, before the engine
 -- has recorded what the function calls; a function made to call ours, then
@@ -278,6 +281,7 @@ drop function simples;
 drop function sem_acento;
 drop domain nome_limpo;
 drop domain nome_curto;
+drop domain nome_livre;
 commit;
 input '@SQL_DIR@/uninstall.sql';
 select count(*) as ptbr_objects from rdb$triggers

@@ -7,8 +7,8 @@
 # TABLE, ALTER TABLE ADD, an expression index of built-ins, CREATE OR ALTER
 # FUNCTION, COMMENT ON), each committed on its own as isql does, with the
 # guard active and then inactive, under the default GCPolicy (combined) and
-# under GCPolicy = cooperative. Prints the milliseconds per statement of the
-# best of --rounds runs.
+# under GCPolicy = cooperative. Prints the milliseconds per statement of each
+# kind, the best of --rounds runs.
 #
 #   scripts/bench-guard.sh [--tables N] [--routines N] [--users N]
 #                          [--indexes N] [--statements N] [--rounds N]
@@ -56,23 +56,30 @@ awk -v tables="$tables" -v routines="$routines" -v users="$users" -v indexes="$i
       printf "create index t_%d_upper on t_%d computed by (upper(nome));\n", t, t
     print "commit;"
   }' >"$work/schema.sql"
-# The upgrade: what each statement does, in turn.
-awk -v statements="$statements" '
-  BEGIN {
-    print "set term ^;"
-    for (s = 1; s <= statements; s++) {
-      k = s % 5
-      if (k == 1) printf "create table novo_%d (id integer not null primary key, nome varchar(60))^\n", s
-      else if (k == 2) printf "alter table novo_%d add extra integer^\n", s - 1
-      else if (k == 3) printf "create index novo_%d_upper on novo_%d computed by (upper(nome))^\n", s - 2, s - 2
-      else if (k == 4) printf "create or alter function g_%d (t varchar(60)) returns varchar(60) as begin return lower(t); end^\n", s
-      else printf "comment on table novo_%d is '\''tabela nova'\''^\n", s - 4
-    }
-    print "set term ;^"
-  }' >"$work/upgrade.sql"
+# The upgrade: --statements / 5 statements of each kind, one kind after the
+# other (each kind's own file, timed on its own).
+kinds=(create_table alter_table create_index alter_function comment)
+per_kind=$(( statements / 5 ))
+(( per_kind > 0 )) || { echo "$0: --statements must be 5 or more" >&2; exit 2; }
+for k in 0 1 2 3 4; do
+  awk -v k="$k" -v n="$per_kind" '
+    BEGIN {
+      print "set term ^;"
+      for (s = 1; s <= n; s++) {
+        if (k == 0) printf "create table novo_%d (id integer not null primary key, nome varchar(60))^\n", s
+        else if (k == 1) printf "alter table novo_%d add extra integer^\n", s
+        else if (k == 2) printf "create index novo_%d_upper on novo_%d computed by (upper(nome))^\n", s, s
+        else if (k == 3) printf "create or alter function g_%d (t varchar(60)) returns varchar(60) as begin return lower(t); end^\n", s
+        else printf "comment on table novo_%d is '\''tabela nova'\''^\n", s
+      }
+      print "set term ;^"
+    }' >"$work/${kinds[k]}.sql"
+done
 
 mapfile -t hosts < <(scripts/firebird-host.sh --hosts)
-printf '%-18s %-12s %12s %12s\n' host policy "guard (ms)" "none (ms)"
+printf '%-18s %-12s' host policy
+for kind in "${kinds[@]}"; do printf ' %15s' "$kind"; done
+echo "   (ms a statement: with the guard / without)"
 for host in "${hosts[@]}"; do
   name=$(scripts/firebird-host.sh "$host" name)
   for policy in combined cooperative; do
@@ -89,22 +96,28 @@ for host in "${hosts[@]}"; do
       for state in active inactive; do
         # Each round runs the upgrade on a copy of the database as made.
         cp "$work/$name-$policy.fdb" "$work/run.fdb"
+        run=$(scripts/fb.sh "$root" path "$work/run.fdb")
         printf "alter trigger ptbr_udr_gc_guard %s;\ncommit;\n" "$state" >"$work/state.sql"
-        scripts/isql.sh "$root" -ch UTF8 "$(scripts/fb.sh "$root" path "$work/run.fdb")" -i "$work/state.sql" >/dev/null
-        start=$(date +%s%N)
-        scripts/isql.sh "$root" -ch UTF8 "$(scripts/fb.sh "$root" path "$work/run.fdb")" \
-          -i "$work/upgrade.sql" >"$work/upgrade.out" 2>&1
-        elapsed=$(( $(date +%s%N) - start ))
-        if grep -q 'Statement failed' "$work/upgrade.out"; then
-          echo "FAILED: the upgrade on $name ($policy, guard $state):"; head -20 "$work/upgrade.out"; exit 1
-        fi
-        if [ -z "${best[$state]:-}" ] || (( elapsed < best[$state] )); then best[$state]=$elapsed; fi
+        scripts/isql.sh "$root" -ch UTF8 "$run" -i "$work/state.sql" >/dev/null
+        for kind in "${kinds[@]}"; do
+          start=$(date +%s%N)
+          scripts/isql.sh "$root" -ch UTF8 "$run" -i "$work/$kind.sql" >"$work/upgrade.out" 2>&1
+          elapsed=$(( $(date +%s%N) - start ))
+          if grep -q 'Statement failed' "$work/upgrade.out"; then
+            echo "FAILED: $kind on $name ($policy, guard $state):"; head -20 "$work/upgrade.out"; exit 1
+          fi
+          key=$state.$kind
+          if [ -z "${best[$key]:-}" ] || (( elapsed < best[$key] )); then best[$key]=$elapsed; fi
+        done
       done
     done
-    printf '%-18s %-12s %12.2f %12.2f\n' "$name" "$policy" \
-      "$(awk -v n="${best[active]}" -v s="$statements" 'BEGIN {print n / 1e6 / s}')" \
-      "$(awk -v n="${best[inactive]}" -v s="$statements" 'BEGIN {print n / 1e6 / s}')"
+    printf '%-18s %-12s' "$name" "$policy"
+    for kind in "${kinds[@]}"; do
+      printf ' %15s' "$(awk -v a="${best[active.$kind]}" -v b="${best[inactive.$kind]}" -v n="$per_kind" \
+        'BEGIN {printf "%.1f / %.1f", a / 1e6 / n, b / 1e6 / n}')"
+    done
+    echo
     unset best
   done
 done
-echo "($tables tables with a domain CHECK each, $routines PSQL functions of about 3 KB ($users calling tirar_acento), $indexes UPPER expression indexes; $statements DDL statements, each committed; best of $rounds)"
+echo "($tables tables with a domain CHECK each, $routines PSQL functions of about 3 KB ($users calling tirar_acento), $indexes UPPER expression indexes; $per_kind statements of each kind, each committed, one isql run a kind (its start counted); best of $rounds)"

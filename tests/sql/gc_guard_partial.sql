@@ -25,3 +25,15 @@ select trim(rdb$index_name) as indice from rdb$indices
 drop table pedido;
 drop procedure nome;
 commit;
+-- In one transaction, after another statement: the same reading.
+set autoddl off;
+create table pedido2 (id integer not null primary key, nome varchar(60));
+create index pedido2_parcial on pedido2 (nome) where tirar_acento(nome) starting with 'J';
+create index pedido2_parcial_upper on pedido2 (nome) where upper(nome) starting with 'J';
+commit;
+set autoddl on;
+select trim(rdb$index_name) as indice from rdb$indices
+ where rdb$relation_name = 'PEDIDO2' and rdb$index_name not starting with 'RDB$'
+ order by 1;
+drop table pedido2;
+commit;

@@ -19,6 +19,8 @@ set(PTBR_GC_ADVICE "set GCPolicy = cooperative for this database in databases.co
 #   gc_policy.sql  PSQL: is the garbage collector policy in force safe?
 #   gc_risks.sql   the query: which indexes would have it compute a UDR?
 #   gc_guard.sql.in the guard trigger, written into the UDR edition's scripts
+#   gc_names_of_blr.sql PSQL of the guard: what an expression made or changed
+#                  in the transaction uses
 # Here they are only put together (the query goes into the PSQL as a string).
 file(READ ${CMAKE_CURRENT_LIST_DIR}/gc_policy.sql PTBR_GC_POLICY_PSQL)
 file(READ ${CMAKE_CURRENT_LIST_DIR}/gc_risks.sql risks)
@@ -55,7 +57,9 @@ set(PTBR_ATTACHMENTS_CHECK "  IF (${PTBR_SEES_EVERY_ATTACHMENT}) THEN
   ELSE
     reasons = reasons || '; only SYSDBA, the database owner or RDB$ADMIN see every attachment: run it as one of them';")
 
-# The guard the UDR edition's scripts add.
+# The guard the UDR edition's scripts add (gc_names_of_blr.sql is a piece of
+# it that it runs in three places).
+file(READ ${CMAKE_CURRENT_LIST_DIR}/gc_names_of_blr.sql PTBR_GC_NAMES_OF_BLR)
 file(READ ${CMAKE_CURRENT_LIST_DIR}/gc_guard.sql.in guard)
 string(CONFIGURE "${guard}" PTBR_GC_GUARD @ONLY)
 

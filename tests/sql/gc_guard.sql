@@ -217,6 +217,10 @@ alter table muitos add ativo smallint;
 create sequence nova_sequencia;
 create role novo_papel;
 create index muitos_nome on muitos (nome);
+set statistics index muitos_busca;
+alter index muitos_busca inactive;
+-- Made active again, it is refused.
+alter index muitos_busca active;
 set term ^;
 create function mais_uma (t varchar(60)) returns varchar(60) as
 begin

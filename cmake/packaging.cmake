@@ -24,6 +24,8 @@ set(PTBR_FIREBIRD_UDR_DIR ${firebird_root}/plugins/udr CACHE PATH
   "The plugins/udr directory of the same Firebird root")
 
 set(PTBR_PACKAGE_NAME ptbr-udf)
+# The tree's tarball, as LEIA-ME.txt names it and CPack writes it.
+set(PTBR_TGZ_NAME ${PTBR_PACKAGE_NAME}-${PROJECT_VERSION}-firebird-linux-x86_64)
 set(CMAKE_INSTALL_DOCDIR ${CMAKE_INSTALL_DATAROOTDIR}/doc/${PTBR_PACKAGE_NAME})
 set(PTBR_SQL_INSTALL_DIR ${CMAKE_INSTALL_DATADIR}/${PTBR_PACKAGE_NAME}/sql)
 

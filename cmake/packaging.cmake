@@ -63,7 +63,7 @@ configure_file(${CMAKE_CURRENT_LIST_DIR}/changelog.Debian.in ${CMAKE_BINARY_DIR}
 find_program(GZIP gzip REQUIRED)
 add_custom_command(OUTPUT ${CMAKE_BINARY_DIR}/changelog.gz
   COMMAND ${GZIP} -9 -n -f -k ${CMAKE_BINARY_DIR}/changelog
-  DEPENDS ${CMAKE_BINARY_DIR}/changelog)
+  DEPENDS ${CMAKE_BINARY_DIR}/changelog VERBATIM)
 add_custom_target(ptbr_changelog ALL DEPENDS ${CMAKE_BINARY_DIR}/changelog.gz)
 install(FILES ${CMAKE_BINARY_DIR}/changelog.gz DESTINATION ${CMAKE_INSTALL_DOCDIR})
 

@@ -42,6 +42,13 @@
 #   log             where the server writes its log: "root" (its root, as
 #                   FIREBIRD names it) or a fixed system directory
 #   platform        linux or windows
+#   locale          the LC_ALL its tools and server are hosted in unless a
+#                   test asks for another: the engine upper-cases in it (the
+#                   modules' toupper) and takes file names in its charset.
+#                   Linux: C.UTF-8, whose toupper is the C locale's for every
+#                   byte and whose file names are UTF-8 (under C, isql fails
+#                   on a path holding ç: "Cannot transliterate character").
+#                   Windows: C, from which Wine makes the Windows locale.
 #   wineprefix      (windows) the Wine prefix its tools run in, made on first
 #                   use by cross/wine-run.sh; its name starts with "windows."
 #                   (windows.fb5.0.4), and its paths are given to the tools as
@@ -173,11 +180,13 @@ major=${version%%.*}
 name=fb$version
 case "$banner" in *-T*) name=$name-snapshot ;; *-B*) name=$name-beta ;; esac
 [ "$platform" = linux ] || name=$platform.$name
+locale=C.UTF-8
+[ "$platform" = linux ] || locale=C
 
 if [ -n "$field" ]; then
   printf '%s\n' "${!field}"
 else
-  for v in name version major root isql gbak gfix server security_name security_sql security_copy include log platform wineprefix lock_dir; do
+  for v in name version major root isql gbak gfix server security_name security_sql security_copy include log platform locale wineprefix lock_dir; do
     printf 'fb_%s=%q\n' "$v" "${!v}"
   done
 fi

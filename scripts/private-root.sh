@@ -17,10 +17,21 @@
 #   [PTBR_ROOT_SETTINGS="Name = value"] scripts/private-root.sh <root> <udf-dir>|none [host] [udr-dir]
 set -euo pipefail
 [ $# -ge 2 ] && [ $# -le 4 ] || { echo "usage: $0 <root> <udf-dir>|none [host] [udr-dir]" >&2; exit 2; }
+# Paths the root's files cannot hold, and a missing module directory, are
+# refused before anything is made.
+"$(dirname "$0")/check-path.sh" "private-root: the root" "$1"
 root=$(realpath -m "$1")
-if [ "$2" = none ]; then udf_dir=none; else udf_dir=$(realpath "$2"); fi
+"$(dirname "$0")/check-path.sh" "private-root: the root" "$root"
+if [ "$2" = none ]; then
+  udf_dir=none
+else
+  [ -d "$2" ] || { echo "private-root: no UDF module directory $2" >&2; exit 1; }
+  udf_dir=$(realpath "$2")
+  "$(dirname "$0")/check-path.sh" "private-root: the UDF module directory" "$udf_dir"
+fi
 host=${3:-debian}
 udr_dir=${4:-}
+[ -z "$udr_dir" ] || [ -d "$udr_dir" ] || { echo "private-root: no UDR module directory $udr_dir" >&2; exit 1; }
 description=$("$(dirname "$0")/firebird-host.sh" "$host")
 eval "$description"
 system=$fb_root

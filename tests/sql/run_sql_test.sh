@@ -103,9 +103,10 @@ for ((n = 1; n <= parts; n++)); do
       { cat "$work/actual.out"; echo "FAILED: gfix -sweep before $part"; exit 1; }
   fi
   printf "INPUT '%s';\n" "$(at "$part")" >>"$work/run.$n.sql"
-  # With a clean environment and the C locale (or PTBR_SQL_LOCALE), so nothing
-  # of the caller's leaks in: the module's toupper follows the hosting process.
-  locale=${PTBR_SQL_LOCALE:-C}
+  # With a clean environment and the host's locale (or PTBR_SQL_LOCALE), so
+  # nothing of the caller's leaks in: the module's toupper follows the hosting
+  # process.
+  locale=${PTBR_SQL_LOCALE:-}
   [ ! -f "$work/part.$n.locale" ] || locale=$(cat "$work/part.$n.locale")
   rc=0
   PTBR_SQL_LOCALE=$locale "$here/../../scripts/isql.sh" "$root" -ch UTF8 -I "$work/run.$n.sql" >>"$work/actual.out" 2>&1 || rc=$?
@@ -124,12 +125,13 @@ done
 # while the error itself is the same; host_neutral.sed has the rest.
 # A Windows engine writes a path as it was given, or upper-cased, and its
 # isql prints some numbers in a form of its own (windows_neutral.sed).
+# The paths are quoted for sed: a folder's name may hold '|', '&' or '.'.
+quote() { printf '%s' "$1" | sed -e 's/[][\\.*^$|+?(){}]/\\&/g'; }
 windows_paths=()
 if [ "$fb_platform" = windows ]; then
-  quote() { printf '%s\\' "$(at "$1")" | sed -e 's/[][\\.*^$|+?(){}]/\\&/g'; }
-  windows_paths=(-e "s|$(quote "$work")||Ig" -e "s|$(quote "$build/sql")||Ig" -f "$here/windows_neutral.sed")
+  windows_paths=(-e "s|$(quote "$(at "$work")\\")||Ig" -e "s|$(quote "$(at "$build/sql")\\")||Ig" -f "$here/windows_neutral.sed")
 fi
-sed -i -E -e "s|$work/||g" -e "s|$build/sql/||g" "${windows_paths[@]}" -e '/^(After|At) line [0-9]+ in file /d' \
+sed -i -E -e "s|$(quote "$work/")||g" -e "s|$(quote "$build/sql/")||g" "${windows_paths[@]}" -e '/^(After|At) line [0-9]+ in file /d' \
   -e 's/^([A-Z_]+ +)[0-9a-f]+:[0-9a-f]+$/\1<blob>/' -e '/^-UDF: [A-Z_]+$/d' \
   -f "$here/host_neutral.sed" "$work/actual.out"
 

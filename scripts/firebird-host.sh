@@ -17,7 +17,8 @@
 #                   firebird3.0-server into build/, never installed)
 #   <dir>           a tree laid out as Firebird's official Linux tarball
 #                   installs it (/opt/firebird: bin/, lib/, plugins/, intl/),
-#                   3.0 to 6.0 (a snapshot too)
+#                   3.0 to 6.0 (a snapshot too), or 2.5 (lib/libfbembed.so,
+#                   the engine its tools link; no UDR, no plugins.conf)
 #   <file.tar.*>    such a tree packed, with a SHA256SUMS beside it: checked,
 #                   then unpacked into build/hosts/ (again when the tarball
 #                   has changed since)
@@ -42,6 +43,12 @@
 #   log             where the server writes its log: "root" (its root, as
 #                   FIREBIRD names it) or a fixed system directory
 #   platform        linux or windows
+#   editions        the editions its engine can load: "udf udr", or "udf"
+#                   (Firebird 2.5 has no UDR engine)
+#   user            the ISC_USER its tools attach with embedded: SYSDBA, or
+#                   none for 2.5 (with ISC_USER set, 2.5 checks a password in
+#                   its security2.fdb; without it the engine takes the
+#                   process's user as SYSDBA)
 #   locale          the LC_ALL its tools and server are hosted in unless a
 #                   test asks for another: the engine upper-cases in it (the
 #                   modules' toupper) and takes file names in its charset.
@@ -74,6 +81,7 @@ esac
 here=$(cd "$(dirname "$0")" && pwd)
 project=$(dirname "$here")
 host=$1 field=${2:-}
+editions="udf udr" user=SYSDBA
 fail() { echo "firebird-host: $host: $*" >&2; exit 1; }
 
 case "$host" in
@@ -133,6 +141,15 @@ case "$host" in
       wineprefix=$state.wineprefix
       lock_dir=$state.firebird-lock
       mkdir -p "$lock_dir"
+    elif [ -f "$tree/lib/libfbembed.so" ]; then
+      # Firebird 2.5 carries its ICU; its SuperClassic server serves loopback.
+      "$here/install-deps.sh" build libtinfo6 >&2
+      platform=linux
+      isql=$tree/bin/isql
+      gbak=$tree/bin/gbak
+      gfix=$tree/bin/gfix
+      server=$tree/bin/fb_smp_server
+      editions=udf user=
     else
       # What the official Linux build loads from the system at run time.
       "$here/install-deps.sh" build libtommath1 libtomcrypt1 libicu72 >&2
@@ -151,14 +168,16 @@ case "$host" in
     ;;
 esac
 
-needs=("$root/firebird.conf" "$root/plugins.conf" "$root/firebird.msg" "$isql" "$gbak" "$gfix" "$server")
+needs=("$root/firebird.conf" "$root/firebird.msg" "$isql" "$gbak" "$gfix" "$server")
+[ "$editions" = udf ] || needs+=("$root/plugins.conf")
 if [ "$platform" = windows ]; then
   # No headers in a Windows tree: the DLLs are built against Debian's.
   include=
   needs+=("$root/intl/fbintl.dll" "$root/fbclient.dll" "$root/ib_util.dll" "$root/UDF" "$root/plugins/udr")
 else
   wineprefix= lock_dir=
-  needs+=("$root/intl/libfbintl.so" "$include/ib_util.h")
+  needs+=("$include/ib_util.h")
+  if [ "$editions" = udf ]; then needs+=("$root/intl/fbintl"); else needs+=("$root/intl/libfbintl.so"); fi
 fi
 for f in "${needs[@]}"; do
   [ -e "$f" ] || fail "missing $f"
@@ -186,7 +205,7 @@ locale=C.UTF-8
 if [ -n "$field" ]; then
   printf '%s\n' "${!field}"
 else
-  for v in name version major root isql gbak gfix server security_name security_sql security_copy include log platform locale wineprefix lock_dir; do
+  for v in name version major root isql gbak gfix server security_name security_sql security_copy include log platform locale editions user wineprefix lock_dir; do
     printf 'fb_%s=%q\n' "$v" "${!v}"
   done
 fi

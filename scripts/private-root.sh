@@ -114,13 +114,25 @@ ln -s "$system/lib" "$root/lib"
 ln -s "$system/firebird.msg" "$root/firebird.msg"
 [ ! -d "$system/tzdata" ] || ln -s "$system/tzdata" "$root/tzdata"
 # A symlinked libfbintl.so leaves every charset but NONE, ASCII and UTF8
-# "not installed": the charset library must be a real file in the root.
-cp "$system/intl/libfbintl.so" "$root/intl/"
+# "not installed": the charset library must be a real file in the root
+# (2.5's is intl/fbintl).
+if [ "$fb_editions" = udf ]; then
+  cp "$system/intl/fbintl" "$root/intl/"
+else
+  cp "$system/intl/libfbintl.so" "$root/intl/"
+fi
 cp -L "$system/intl/fbintl.conf" "$root/intl/"
 # The plugins are copies too; the engine finds its libraries beside the
 # installation's own (its RUNPATH is $ORIGIN/../lib, the symlink above).
 cp "$system"/plugins/*.so "$root/plugins/"
 cp "$system"/plugins/*.conf "$root/plugins/" 2>/dev/null || true
+if [ "$fb_editions" = udf ]; then
+  # Firebird 2.5: no plugins.conf and no UDR; its aliases.conf as it is.
+  cp "$system/aliases.conf" "$root/"
+  [ -z "$udr_dir" ] || udr_dir="none (no UDR in $fb_name)"
+  echo "private Firebird root: $root ($fb_name, UDFs from $udf_dir${udr_dir:+, UDR modules from $udr_dir})"
+  exit 0
+fi
 # Debian's $(dir_plugins) resolves to the system directory whatever FIREBIRD
 # says: the installation's plugins.conf with absolute paths into this root.
 dir=$root/plugins awk '{

@@ -42,8 +42,9 @@ for host in "$@"; do
   mkdir -p "$(dirname "$tree")"
   cp -a "$fb_root/." "$tree/"
   tar -xzf "$tgz" -C "$tree"
-  editions=udr
-  grep -q '^skipped: ' "$build/fbroot/$fb_name/udf-edition" || editions="udf udr"
+  editions=
+  grep -q '^skipped: ' "$build/fbroot/$fb_name/udf-edition" || editions=udf
+  [[ " $fb_editions " != *" udr "* ]] || editions="$editions udr"
   for edition in $editions; do
     root=$work/$fb_name/fbroot-$edition
     if [ "$edition" = udf ]; then
@@ -57,5 +58,6 @@ for host in "$@"; do
       { echo "FAILED: the tarball's $edition edition in a copy of $fb_name"; exit 1; }
     echo "$fb_name: the tarball's $edition edition answers"
   done
-  [ "$editions" != udr ] || echo "$fb_name: the tarball's udf edition $(cat "$build/fbroot/$fb_name/udf-edition")"
+  [ "$editions" != " udr" ] || echo "$fb_name: the tarball's udf edition $(cat "$build/fbroot/$fb_name/udf-edition")"
+  [[ " $fb_editions " == *" udr "* ]] || echo "$fb_name: the tarball's udr edition skipped: this Firebird has no UDR engine"
 done

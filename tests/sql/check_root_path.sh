@@ -54,7 +54,7 @@ echo "SQL tests under '$dir' pass"
 # which make cannot take in a folder it builds in: refused, nothing built).
 copy_clone() {
   mkdir -p "$1"
-  (cd "$here/../.." && git ls-files -z --cached --others --exclude-standard | xargs -0 cp --parents -t "$1")
+  (cd "$here/../.." && tar --exclude='./build*' --exclude=./.git -cf - .) | tar -xf - -C "$1"
 }
 clone="$build/pasta com espaço ç á ã &/clone"
 rm -rf "$(dirname "$clone")"

@@ -12,9 +12,13 @@
 #                                       (colon-separated), one a line
 #
 # <host> is one of:
-#   debian          Debian's Firebird 3.0 packages (firebird3.0-server-core,
-#                   firebird3.0-utils; the server binary is unpacked from
-#                   firebird3.0-server into build/, never installed)
+#   debian          the Debian release's own Firebird packages: 3.0 on
+#                   Debian 12, 4.0 on 13 (firebird<series>-server-core,
+#                   firebird<series>-utils; the server binary is unpacked from
+#                   firebird<series>-server into build/, never installed).
+#                   Debian 13's /usr/bin/isql-fb, gbak and gfix are a wrapper
+#                   that sets FIREBIRD to the system root: its real tools
+#                   are in /usr/lib/firebird/4.0/bin
 #   <dir>           a tree laid out as Firebird's official Linux tarball
 #                   installs it (/opt/firebird: bin/, lib/, plugins/, intl/),
 #                   3.0 to 6.0 (a snapshot too), or 2.5 (lib/libfbembed.so,
@@ -87,14 +91,19 @@ fail() { echo "firebird-host: $host: $*" >&2; exit 1; }
 case "$host" in
   debian)
     "$here/install-deps.sh" engine >&2
-    root=/usr/lib/x86_64-linux-gnu/firebird/3.0
-    isql=/usr/bin/isql-fb
-    gbak=/usr/bin/gbak
-    gfix=/usr/bin/gfix
-    package=$("$here/unpack-package.sh" firebird3.0-server "$project/build/packages/firebird3.0-server")
-    server=$package/usr/sbin/firebird
-    security_name=security3.fdb
-    security_sql=$package/usr/share/firebird/3.0/security.sql
+    eval "$("$here/install-deps.sh" --debian)"
+    root=/usr/lib/x86_64-linux-gnu/firebird/$series
+    package=$("$here/unpack-package.sh" "firebird$series-server" "$project/build/packages/firebird$series-server")
+    if [ "$series" = 3.0 ]; then
+      tools=/usr/bin server=$package/usr/sbin/firebird
+    else
+      tools=/usr/lib/firebird/$series/bin server=$package/usr/lib/firebird/$series/bin/firebird
+    fi
+    isql=$tools/isql-fb
+    gbak=$tools/gbak
+    gfix=$tools/gfix
+    security_name=security${series%%.*}.fdb
+    security_sql=$package/usr/share/firebird/$series/security.sql
     security_copy=
     include=/usr/include
     log=/var/log/firebird
@@ -152,7 +161,8 @@ case "$host" in
       editions=udf user=
     else
       # What the official Linux build loads from the system at run time.
-      "$here/install-deps.sh" build libtommath1 libtomcrypt1 libicu72 >&2
+      eval "$("$here/install-deps.sh" --debian)"
+      "$here/install-deps.sh" build libtommath1 libtomcrypt1 "$icu" >&2
       platform=linux
       isql=$tree/bin/isql
       gbak=$tree/bin/gbak

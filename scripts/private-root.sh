@@ -70,14 +70,28 @@ fi
 # gets one.
 restrict="UdfAccess = Restrict $(engine_path "$udf_dir")"
 [ "$udf_dir" != none ] || restrict="UdfAccess = None"
+# The files it includes are written in place of their include lines (Debian
+# 13's ends in "include service-port.conf", whose RemoteServicePort comes
+# first and so wins over a line after it, and without which every attach
+# fails): each setting is then a line of the root's own file.
 # Paths go through awk's ENVIRON, as plain text: a root or module directory
 # whose path holds '&', '|' or '\' is written as it is.
-if grep -q -E '^[[:space:]]*UdfAccess[[:space:]]*=' "$system/firebird.conf"; then
+system_conf=$root/firebird.conf.installation
+while IFS= read -r line || [ -n "$line" ]; do
+  if [[ $line =~ ^[[:space:]]*include[[:space:]]+([^[:space:]#/]+) ]] && [ -f "$system/${BASH_REMATCH[1]}" ]; then
+    printf '# %s: its lines\n' "$line"
+    cat "$system/${BASH_REMATCH[1]}"
+  else
+    printf '%s\n' "$line"
+  fi
+done <"$system/firebird.conf" >"$system_conf"
+if grep -q -E '^[[:space:]]*UdfAccess[[:space:]]*=' "$system_conf"; then
   line=$restrict awk '/^[[:space:]]*UdfAccess[[:space:]]*=/ { print ENVIRON["line"]; next } { print }' \
-    "$system/firebird.conf" >"$root/firebird.conf"
+    "$system_conf" >"$root/firebird.conf"
 else
-  { cat "$system/firebird.conf"; echo "$restrict"; } >"$root/firebird.conf"
+  { cat "$system_conf"; echo "$restrict"; } >"$root/firebird.conf"
 fi
+rm "$system_conf"
 if [ "$(grep -c -E '^[[:space:]]*UdfAccess[[:space:]]*=' "$root/firebird.conf")" -ne 1 ] ||
    ! grep -q -x -F "$restrict" "$root/firebird.conf"; then
   echo "private-root: could not set '$restrict' as the only UdfAccess line of $root/firebird.conf" >&2

@@ -24,7 +24,7 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 # Everything is made under build/ of this clone: its path must fit there.
 scripts/check-path.sh --build "the clone's folder" "$PWD"
-scripts/install-deps.sh test clang libclang-rt-14-dev
+scripts/install-deps.sh fuzz
 mapfile -t hosts < <(scripts/firebird-host.sh --hosts)
 scripts/build.sh -DPTBR_UDF_TESTS=ON -DPTBR_UDF_BENCH=ON "-DPTBR_FIREBIRD_HOSTS=$(IFS=';'; echo "${hosts[*]}")"
 ctest --test-dir build --output-on-failure -j"$(nproc)"

@@ -21,6 +21,8 @@ unmount() {
   for m in "${mounts[@]}"; do ! mountpoint -q "$root/$m" || umount "$root/$m"; done
 }
 trap unmount EXIT
+trap 'exit 130' INT
+trap 'exit 143' TERM
 unmount
 if [ ! -f "$base/made" ] || [ -n "$(find "$base/made" -mtime +7)" ]; then
   rm -rf "$base" && mkdir -p "$base"

@@ -15,8 +15,19 @@ include(GNUInstallDirs)
 find_program(FB_CONFIG fb_config)
 set(udf_dir_default /usr/lib/x86_64-linux-gnu/firebird/3.0/UDF)
 if(FB_CONFIG)
-  execute_process(COMMAND ${FB_CONFIG} --udfdir OUTPUT_VARIABLE udf_dir_default
+  execute_process(COMMAND ${FB_CONFIG} --udfdir OUTPUT_VARIABLE udf_dir
     OUTPUT_STRIP_TRAILING_WHITESPACE)
+  # Firebird 4's fb_config (Debian 13's) has no --udfdir and prints its usage
+  # instead: the UDF directory is then the root's UDF/, beside its plugins/.
+  if(NOT IS_ABSOLUTE "${udf_dir}" OR udf_dir MATCHES "[\n ]")
+    execute_process(COMMAND ${FB_CONFIG} --pluginsdir OUTPUT_VARIABLE plugins_dir
+      OUTPUT_STRIP_TRAILING_WHITESPACE)
+    get_filename_component(udf_dir "${plugins_dir}" DIRECTORY)
+    set(udf_dir ${udf_dir}/UDF)
+  endif()
+  if(IS_ABSOLUTE "${udf_dir}")
+    set(udf_dir_default ${udf_dir})
+  endif()
 endif()
 set(PTBR_FIREBIRD_UDF_DIR ${udf_dir_default} CACHE PATH "Firebird's UDF directory")
 get_filename_component(firebird_root ${PTBR_FIREBIRD_UDF_DIR} DIRECTORY)
@@ -24,6 +35,8 @@ set(PTBR_FIREBIRD_UDR_DIR ${firebird_root}/plugins/udr CACHE PATH
   "The plugins/udr directory of the same Firebird root")
 
 set(PTBR_PACKAGE_NAME ptbr-udf)
+# The tree's tarball, as LEIA-ME.txt names it and CPack writes it.
+set(PTBR_TGZ_NAME ${PTBR_PACKAGE_NAME}-${PROJECT_VERSION}-firebird-linux-x86_64)
 set(CMAKE_INSTALL_DOCDIR ${CMAKE_INSTALL_DATAROOTDIR}/doc/${PTBR_PACKAGE_NAME})
 set(PTBR_SQL_INSTALL_DIR ${CMAKE_INSTALL_DATADIR}/${PTBR_PACKAGE_NAME}/sql)
 
@@ -61,7 +74,7 @@ configure_file(${CMAKE_CURRENT_LIST_DIR}/changelog.Debian.in ${CMAKE_BINARY_DIR}
 find_program(GZIP gzip REQUIRED)
 add_custom_command(OUTPUT ${CMAKE_BINARY_DIR}/changelog.gz
   COMMAND ${GZIP} -9 -n -f -k ${CMAKE_BINARY_DIR}/changelog
-  DEPENDS ${CMAKE_BINARY_DIR}/changelog)
+  DEPENDS ${CMAKE_BINARY_DIR}/changelog VERBATIM)
 add_custom_target(ptbr_changelog ALL DEPENDS ${CMAKE_BINARY_DIR}/changelog.gz)
 install(FILES ${CMAKE_BINARY_DIR}/changelog.gz DESTINATION ${CMAKE_INSTALL_DOCDIR})
 
@@ -84,7 +97,17 @@ set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION database)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "firebird3.0-server | firebird3.0-server-core")
+# A package per Debian release, for that release's own Firebird (the series
+# its root is named by: 3.0 on Debian 12, 4.0 on 13), its version and file
+# name saying the release: ptbr-udf_1.0.0+deb13_amd64.deb.
+if(firebird_root MATCHES "^/usr/lib/x86_64-linux-gnu/firebird/([0-9]+\\.[0-9]+)$")
+  set(firebird_series ${CMAKE_MATCH_1})
+  file(STRINGS /etc/os-release debian_release REGEX "^VERSION_ID=")
+  string(REGEX REPLACE "^VERSION_ID=\"?([0-9]+)\"?$" "\\1" debian_release "${debian_release}")
+  set(CPACK_DEBIAN_PACKAGE_VERSION ${PROJECT_VERSION}+deb${debian_release})
+  set(CPACK_DEBIAN_PACKAGE_DEPENDS "firebird${firebird_series}-server-core")
+  set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "firebird${firebird_series}-server")
+endif()
 set(CPACK_DEBIAN_PACKAGE_HOMEPAGE "https://github.com/ptbr-udf/ptbr_udf")
 set(CPACK_STRIP_FILES ON)
 include(CPack)

@@ -6,6 +6,8 @@
 #   scripts/demo.sh [host]
 set -euo pipefail
 cd "$(dirname "$0")/.."
+# Everything is made under build/ of this clone: its path must fit there.
+scripts/check-path.sh --build "the clone's folder" "$PWD"
 host=${1:-debian}
 scripts/build.sh >/dev/null
 name=$(scripts/firebird-host.sh "$host" name)

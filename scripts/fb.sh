@@ -1,9 +1,9 @@
 #!/usr/bin/env bash
 # One of the host's tools (isql, gbak, gfix) on a private Firebird root, the host
 # being the one that made the root, as its host.env says. Nothing of the
-# caller's environment passes but PATH: embedded as SYSDBA, the C locale (or
-# PTBR_SQL_LOCALE, with LOCPATH) so that the module's toupper follows a known
-# locale. A caller's ISC_PASSWORD is dropped too (with it the client would go
+# caller's environment passes but PATH: embedded as SYSDBA (the host's user), the host's locale
+# (firebird-host.sh's; or PTBR_SQL_LOCALE, with LOCPATH) so that the module's
+# toupper follows a known locale. A caller's ISC_PASSWORD is dropped too (with it the client would go
 # through a server); for a remote attachment PTBR_ISQL_PASSWORD becomes
 # ISC_PASSWORD, through the environment only, never on a command line.
 #
@@ -36,10 +36,11 @@ case "$tool" in
         engine_path "$1"; exit 0 ;;
   *) echo "fb.sh: no tool '$tool'" >&2; exit 2 ;;
 esac
-path=$PATH locale=${PTBR_SQL_LOCALE:-C} locpath=${LOCPATH:-} password=${PTBR_ISQL_PASSWORD:-}
+path=$PATH locale=${PTBR_SQL_LOCALE:-$fb_locale} locpath=${LOCPATH:-} password=${PTBR_ISQL_PASSWORD:-}
 home=${HOME:-/tmp}
 for name in $(compgen -e); do unset "$name" 2>/dev/null || true; done
-export PATH=$path ISC_USER=SYSDBA LC_ALL=$locale
+export PATH=$path LC_ALL=$locale
+[ -z "$fb_user" ] || export ISC_USER=$fb_user
 [ -z "$locpath" ] || export LOCPATH=$locpath
 [ -z "$password" ] || export ISC_PASSWORD=$password
 if [ "$fb_platform" != windows ]; then

@@ -12,12 +12,17 @@
 #                                       (colon-separated), one a line
 #
 # <host> is one of:
-#   debian          Debian's Firebird 3.0 packages (firebird3.0-server-core,
-#                   firebird3.0-utils; the server binary is unpacked from
-#                   firebird3.0-server into build/, never installed)
+#   debian          the Debian release's own Firebird packages: 3.0 on
+#                   Debian 12, 4.0 on 13 (firebird<series>-server-core,
+#                   firebird<series>-utils; the server binary is unpacked from
+#                   firebird<series>-server into build/, never installed).
+#                   Debian 13's /usr/bin/isql-fb, gbak and gfix are a wrapper
+#                   that sets FIREBIRD to the system root: its real tools
+#                   are in /usr/lib/firebird/4.0/bin
 #   <dir>           a tree laid out as Firebird's official Linux tarball
 #                   installs it (/opt/firebird: bin/, lib/, plugins/, intl/),
-#                   3.0 to 6.0 (a snapshot too)
+#                   3.0 to 6.0 (a snapshot too), or 2.5 (lib/libfbembed.so,
+#                   the engine its tools link; no UDR, no plugins.conf)
 #   <file.tar.*>    such a tree packed, with a SHA256SUMS beside it: checked,
 #                   then unpacked into build/hosts/ (again when the tarball
 #                   has changed since)
@@ -42,6 +47,19 @@
 #   log             where the server writes its log: "root" (its root, as
 #                   FIREBIRD names it) or a fixed system directory
 #   platform        linux or windows
+#   editions        the editions its engine can load: "udf udr", or "udf"
+#                   (Firebird 2.5 has no UDR engine)
+#   user            the ISC_USER its tools attach with embedded: SYSDBA, or
+#                   none for 2.5 (with ISC_USER set, 2.5 checks a password in
+#                   its security2.fdb; without it the engine takes the
+#                   process's user as SYSDBA)
+#   locale          the LC_ALL its tools and server are hosted in unless a
+#                   test asks for another: the engine upper-cases in it (the
+#                   modules' toupper) and takes file names in its charset.
+#                   Linux: C.UTF-8, whose toupper is the C locale's for every
+#                   byte and whose file names are UTF-8 (under C, isql fails
+#                   on a path holding ç: "Cannot transliterate character").
+#                   Windows: C, from which Wine makes the Windows locale.
 #   wineprefix      (windows) the Wine prefix its tools run in, made on first
 #                   use by cross/wine-run.sh; its name starts with "windows."
 #                   (windows.fb5.0.4), and its paths are given to the tools as
@@ -67,19 +85,25 @@ esac
 here=$(cd "$(dirname "$0")" && pwd)
 project=$(dirname "$here")
 host=$1 field=${2:-}
+editions="udf udr" user=SYSDBA
 fail() { echo "firebird-host: $host: $*" >&2; exit 1; }
 
 case "$host" in
   debian)
     "$here/install-deps.sh" engine >&2
-    root=/usr/lib/x86_64-linux-gnu/firebird/3.0
-    isql=/usr/bin/isql-fb
-    gbak=/usr/bin/gbak
-    gfix=/usr/bin/gfix
-    package=$("$here/unpack-package.sh" firebird3.0-server "$project/build/packages/firebird3.0-server")
-    server=$package/usr/sbin/firebird
-    security_name=security3.fdb
-    security_sql=$package/usr/share/firebird/3.0/security.sql
+    eval "$("$here/install-deps.sh" --debian)"
+    root=/usr/lib/x86_64-linux-gnu/firebird/$series
+    package=$("$here/unpack-package.sh" "firebird$series-server" "$project/build/packages/firebird$series-server")
+    if [ "$series" = 3.0 ]; then
+      tools=/usr/bin server=$package/usr/sbin/firebird
+    else
+      tools=/usr/lib/firebird/$series/bin server=$package/usr/lib/firebird/$series/bin/firebird
+    fi
+    isql=$tools/isql-fb
+    gbak=$tools/gbak
+    gfix=$tools/gfix
+    security_name=security${series%%.*}.fdb
+    security_sql=$package/usr/share/firebird/$series/security.sql
     security_copy=
     include=/usr/include
     log=/var/log/firebird
@@ -126,9 +150,19 @@ case "$host" in
       wineprefix=$state.wineprefix
       lock_dir=$state.firebird-lock
       mkdir -p "$lock_dir"
+    elif [ -f "$tree/lib/libfbembed.so" ]; then
+      # Firebird 2.5 carries its ICU; its SuperClassic server serves loopback.
+      "$here/install-deps.sh" build libtinfo6 >&2
+      platform=linux
+      isql=$tree/bin/isql
+      gbak=$tree/bin/gbak
+      gfix=$tree/bin/gfix
+      server=$tree/bin/fb_smp_server
+      editions=udf user=
     else
       # What the official Linux build loads from the system at run time.
-      "$here/install-deps.sh" build libtommath1 libtomcrypt1 libicu72 >&2
+      eval "$("$here/install-deps.sh" --debian)"
+      "$here/install-deps.sh" build libtommath1 libtomcrypt1 "$icu" >&2
       platform=linux
       isql=$tree/bin/isql
       gbak=$tree/bin/gbak
@@ -144,14 +178,16 @@ case "$host" in
     ;;
 esac
 
-needs=("$root/firebird.conf" "$root/plugins.conf" "$root/firebird.msg" "$isql" "$gbak" "$gfix" "$server")
+needs=("$root/firebird.conf" "$root/firebird.msg" "$isql" "$gbak" "$gfix" "$server")
+[ "$editions" = udf ] || needs+=("$root/plugins.conf")
 if [ "$platform" = windows ]; then
   # No headers in a Windows tree: the DLLs are built against Debian's.
   include=
   needs+=("$root/intl/fbintl.dll" "$root/fbclient.dll" "$root/ib_util.dll" "$root/UDF" "$root/plugins/udr")
 else
   wineprefix= lock_dir=
-  needs+=("$root/intl/libfbintl.so" "$include/ib_util.h")
+  needs+=("$include/ib_util.h")
+  if [ "$editions" = udf ]; then needs+=("$root/intl/fbintl"); else needs+=("$root/intl/libfbintl.so"); fi
 fi
 for f in "${needs[@]}"; do
   [ -e "$f" ] || fail "missing $f"
@@ -173,11 +209,13 @@ major=${version%%.*}
 name=fb$version
 case "$banner" in *-T*) name=$name-snapshot ;; *-B*) name=$name-beta ;; esac
 [ "$platform" = linux ] || name=$platform.$name
+locale=C.UTF-8
+[ "$platform" = linux ] || locale=C
 
 if [ -n "$field" ]; then
   printf '%s\n' "${!field}"
 else
-  for v in name version major root isql gbak gfix server security_name security_sql security_copy include log platform wineprefix lock_dir; do
+  for v in name version major root isql gbak gfix server security_name security_sql security_copy include log platform locale editions user wineprefix lock_dir; do
     printf 'fb_%s=%q\n' "$v" "${!v}"
   done
 fi

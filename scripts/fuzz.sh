@@ -20,7 +20,7 @@ case "${1:-}" in
   "") ;;
   *) usage ;;
 esac
-scripts/install-deps.sh test clang libclang-rt-14-dev
+scripts/install-deps.sh fuzz
 
 flags="-fsanitize=address,undefined,float-cast-overflow -fno-sanitize-recover=all"
 CC=clang CXX=clang++ cmake -S . -B build-fuzz -DCMAKE_BUILD_TYPE=RelWithDebInfo \

@@ -6,20 +6,40 @@
 #   test    the engine group and what the tests and benchmarks run
 #           (GoogleTest, Google Benchmark, localedef, dpkg-dev and lintian for
 #           the Debian package)
-# Extra package names may follow the group.
+#   fuzz    the test group and clang with its sanitizer runtime and LLVM's
+#           symbolizer (without it LeakSanitizer cannot match its
+#           suppressions and reports leaks that are not there)
+# Extra package names may follow the group. "--debian" prints what differs
+# between the Debian releases the scripts know, as shell assignments:
+#   release         12 (bookworm) or 13 (trixie)
+#   series          its own Firebird: 3.0 on 12, 4.0 on 13 (firebird<series>-*)
+#   icu             the ICU library the tarball trees load at run time
 #
-#   scripts/install-deps.sh build|engine|test [package...]
+#   scripts/install-deps.sh build|engine|test|fuzz [package...]
+#   scripts/install-deps.sh --debian
 set -euo pipefail
 group=${1:-}
 shift || true
+release=$(. /etc/os-release && echo "${VERSION_ID:-}")
+case "$release" in
+  12) series=3.0 clang_rt=libclang-rt-14-dev icu=libicu72 ;;
+  13) series=4.0 clang_rt=libclang-rt-dev icu=libicu76 ;;
+  *) echo "install-deps: Debian 12 or 13 wanted, this is '${release:-unknown}'" >&2; exit 1 ;;
+esac
+if [ "$group" = --debian ]; then
+  printf 'release=%s series=%s icu=%s\n' "$release" "$series" "$icu"
+  exit 0
+fi
 build=(cmake make g++ binutils firebird-dev libib-util libboost-dev)
-engine=("${build[@]}" firebird3.0-server-core firebird3.0-utils)
+engine=("${build[@]}" "firebird$series-server-core" "firebird$series-utils")
 test=("${engine[@]}" libgtest-dev libbenchmark-dev locales dpkg-dev lintian)
+fuzz=("${test[@]}" clang "$clang_rt" llvm)
 case "$group" in
   build) packages=("${build[@]}" "$@") ;;
   engine) packages=("${engine[@]}" "$@") ;;
   test) packages=("${test[@]}" "$@") ;;
-  *) echo "usage: $0 build|engine|test [package...]" >&2; exit 2 ;;
+  fuzz) packages=("${fuzz[@]}" "$@") ;;
+  *) echo "usage: $0 build|engine|test|fuzz [package...] | --debian" >&2; exit 2 ;;
 esac
 
 missing=()

@@ -343,7 +343,7 @@ trap cleanup EXIT
 trap 'echo "interrupted: stopping the server and the clients"; cleanup; exit 130' INT
 trap 'echo "terminated: stopping the server and the clients"; cleanup; exit 143' TERM
 
-server_env=(env -i PATH="$PATH" FIREBIRD="$root" FIREBIRD_LOCK="$root/lock" LC_ALL=C)
+server_env=(env -i PATH="$PATH" FIREBIRD="$root" FIREBIRD_LOCK="$root/lock" LC_ALL="$fb_locale")
 dies_with_us=()
 command -v setpriv >/dev/null && dies_with_us=(setpriv --pdeathsig TERM)
 echo "starting the $fb_name server on 127.0.0.1:$port..."

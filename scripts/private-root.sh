@@ -17,10 +17,21 @@
 #   [PTBR_ROOT_SETTINGS="Name = value"] scripts/private-root.sh <root> <udf-dir>|none [host] [udr-dir]
 set -euo pipefail
 [ $# -ge 2 ] && [ $# -le 4 ] || { echo "usage: $0 <root> <udf-dir>|none [host] [udr-dir]" >&2; exit 2; }
+# Paths the root's files cannot hold, and a missing module directory, are
+# refused before anything is made.
+"$(dirname "$0")/check-path.sh" "private-root: the root" "$1"
 root=$(realpath -m "$1")
-if [ "$2" = none ]; then udf_dir=none; else udf_dir=$(realpath "$2"); fi
+"$(dirname "$0")/check-path.sh" "private-root: the root" "$root"
+if [ "$2" = none ]; then
+  udf_dir=none
+else
+  [ -d "$2" ] || { echo "private-root: no UDF module directory $2" >&2; exit 1; }
+  udf_dir=$(realpath "$2")
+  "$(dirname "$0")/check-path.sh" "private-root: the UDF module directory" "$udf_dir"
+fi
 host=${3:-debian}
 udr_dir=${4:-}
+[ -z "$udr_dir" ] || [ -d "$udr_dir" ] || { echo "private-root: no UDR module directory $udr_dir" >&2; exit 1; }
 description=$("$(dirname "$0")/firebird-host.sh" "$host")
 eval "$description"
 system=$fb_root
@@ -59,14 +70,28 @@ fi
 # gets one.
 restrict="UdfAccess = Restrict $(engine_path "$udf_dir")"
 [ "$udf_dir" != none ] || restrict="UdfAccess = None"
+# The files it includes are written in place of their include lines (Debian
+# 13's ends in "include service-port.conf", whose RemoteServicePort comes
+# first and so wins over a line after it, and without which every attach
+# fails): each setting is then a line of the root's own file.
 # Paths go through awk's ENVIRON, as plain text: a root or module directory
 # whose path holds '&', '|' or '\' is written as it is.
-if grep -q -E '^[[:space:]]*UdfAccess[[:space:]]*=' "$system/firebird.conf"; then
+system_conf=$root/firebird.conf.installation
+while IFS= read -r line || [ -n "$line" ]; do
+  if [[ $line =~ ^[[:space:]]*include[[:space:]]+([^[:space:]#/]+) ]] && [ -f "$system/${BASH_REMATCH[1]}" ]; then
+    printf '# %s: its lines\n' "$line"
+    cat "$system/${BASH_REMATCH[1]}"
+  else
+    printf '%s\n' "$line"
+  fi
+done <"$system/firebird.conf" >"$system_conf"
+if grep -q -E '^[[:space:]]*UdfAccess[[:space:]]*=' "$system_conf"; then
   line=$restrict awk '/^[[:space:]]*UdfAccess[[:space:]]*=/ { print ENVIRON["line"]; next } { print }' \
-    "$system/firebird.conf" >"$root/firebird.conf"
+    "$system_conf" >"$root/firebird.conf"
 else
-  { cat "$system/firebird.conf"; echo "$restrict"; } >"$root/firebird.conf"
+  { cat "$system_conf"; echo "$restrict"; } >"$root/firebird.conf"
 fi
+rm "$system_conf"
 if [ "$(grep -c -E '^[[:space:]]*UdfAccess[[:space:]]*=' "$root/firebird.conf")" -ne 1 ] ||
    ! grep -q -x -F "$restrict" "$root/firebird.conf"; then
   echo "private-root: could not set '$restrict' as the only UdfAccess line of $root/firebird.conf" >&2
@@ -103,13 +128,25 @@ ln -s "$system/lib" "$root/lib"
 ln -s "$system/firebird.msg" "$root/firebird.msg"
 [ ! -d "$system/tzdata" ] || ln -s "$system/tzdata" "$root/tzdata"
 # A symlinked libfbintl.so leaves every charset but NONE, ASCII and UTF8
-# "not installed": the charset library must be a real file in the root.
-cp "$system/intl/libfbintl.so" "$root/intl/"
+# "not installed": the charset library must be a real file in the root
+# (2.5's is intl/fbintl).
+if [ "$fb_editions" = udf ]; then
+  cp "$system/intl/fbintl" "$root/intl/"
+else
+  cp "$system/intl/libfbintl.so" "$root/intl/"
+fi
 cp -L "$system/intl/fbintl.conf" "$root/intl/"
 # The plugins are copies too; the engine finds its libraries beside the
 # installation's own (its RUNPATH is $ORIGIN/../lib, the symlink above).
 cp "$system"/plugins/*.so "$root/plugins/"
 cp "$system"/plugins/*.conf "$root/plugins/" 2>/dev/null || true
+if [ "$fb_editions" = udf ]; then
+  # Firebird 2.5: no plugins.conf and no UDR; its aliases.conf as it is.
+  cp "$system/aliases.conf" "$root/"
+  [ -z "$udr_dir" ] || udr_dir="none (no UDR in $fb_name)"
+  echo "private Firebird root: $root ($fb_name, UDFs from $udf_dir${udr_dir:+, UDR modules from $udr_dir})"
+  exit 0
+fi
 # Debian's $(dir_plugins) resolves to the system directory whatever FIREBIRD
 # says: the installation's plugins.conf with absolute paths into this root.
 dir=$root/plugins awk '{

@@ -19,10 +19,13 @@
 #      kill, a server left behind).
 # The hosts: Debian's Firebird 3.0 always, then each installation named in
 # PTBR_FIREBIRD_HOSTS (colon-separated: an /opt/firebird-style tree, or its
-# tarball with a SHA256SUMS beside it).
+# tarball with a SHA256SUMS beside it; a Firebird 2.5 one runs the UDF
+# edition's tests only, and no load test).
 set -euo pipefail
 cd "$(dirname "$0")/.."
-scripts/install-deps.sh test clang libclang-rt-14-dev
+# Everything is made under build/ of this clone: its path must fit there.
+scripts/check-path.sh --build "the clone's folder" "$PWD"
+scripts/install-deps.sh fuzz
 mapfile -t hosts < <(scripts/firebird-host.sh --hosts)
 scripts/build.sh -DPTBR_UDF_TESTS=ON -DPTBR_UDF_BENCH=ON "-DPTBR_FIREBIRD_HOSTS=$(IFS=';'; echo "${hosts[*]}")"
 ctest --test-dir build --output-on-failure -j"$(nproc)"
@@ -36,7 +39,11 @@ editions() { # <host>: the editions the host's engine runs, as its probe found
   else
     echo udf
   fi
-  echo udr
+  if [[ " $(scripts/firebird-host.sh "$1" editions) " == *" udr "* ]]; then
+    echo udr
+  else
+    echo "$name: the UDR edition skipped: this Firebird has no UDR engine" >&2
+  fi
 }
 for host in "${hosts[@]}"; do editions "$host" >/dev/null; done
 tests/package/check_deb.sh build
@@ -46,6 +53,12 @@ scripts/test-arm64.sh
 scripts/test-windows.sh
 scripts/fuzz.sh --seconds "${PTBR_FUZZ_SECONDS:-20}"
 for host in "${hosts[@]}"; do
+  # The load test's server is a Firebird 3 or later one (its security
+  # database, its SuperServer).
+  if [ "$(scripts/firebird-host.sh "$host" major)" -lt 3 ]; then
+    echo "$(scripts/firebird-host.sh "$host" name): the load test skipped: it runs Firebird 3 and later servers only" >&2
+    continue
+  fi
   for edition in $(editions "$host"); do
     scripts/load-test.sh --host "$host" --edition "$edition" --rows 5000 --clients 16 --rounds 3
   done

@@ -13,9 +13,12 @@ expected_exports=$2
 allowed=$3
 dump=$("${OBJDUMP:-objdump}" -p "$dll")
 
+# Each row of the table ends in the name: "\t[   0] str" up to binutils 2.43,
+# "\t[   0] +base[   1] 0000 str" from 2.44 on, under a header line of its own.
 exports=$(printf '%s\n' "$dump" | awk '
     /^\[Ordinal\/Name Pointer\] Table/ { table = 1; next }
-    table && /^\t\[/ { print $3; next }
+    table && /^\t\[/ { print $NF; next }
+    table && /^\t *Ordinal/ { next }
     table { exit }' | sort | tr '\n' ' ' | sed 's/ $//')
 expected_exports=$(printf '%s\n' $expected_exports | sort | tr '\n' ' ' | sed 's/ $//')
 status=0
@@ -25,10 +28,12 @@ if [ "$exports" != "$expected_exports" ]; then
     status=1
 fi
 
-# Each imported function as DLL:function.
+# Each imported function as DLL:function, the name last on its row
+# ("\tf550\t    1  ib_util_malloc" up to binutils 2.43,
+# "\t000102e8  <none>  0000  ib_util_malloc" from 2.44 on).
 imports=$(printf '%s\n' "$dump" | awk '
     /^\tDLL Name: / { dll = $3; next }
-    dll != "" && /^\t[0-9a-f]+\t/ { print dll ":" $3; next }
+    dll != "" && /^\t[0-9a-f]+[ \t]/ { print dll ":" $NF; next }
     /^$/ && dll != "" && seen { dll = "" }
     dll != "" { seen = 1 }')
 [ -n "$imports" ] || { echo "no imports found in $dll"; exit 1; }

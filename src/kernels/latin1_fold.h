@@ -53,15 +53,16 @@ inline const std::int32_t* locale_upper() { return *__ctype_toupper_loc(); }
 // True when the locale upper-cases ASCII as the C locale does (not Turkish,
 // where toupper('i') is not 'I'): then the vector paths may do it.
 //
-// Comparing the 512 bytes costs more than folding a short text, and the
-// table's address changes only when the thread's locale does (uselocale, or
-// setlocale for a thread on the global locale): each thread keeps the answer
-// for the last table it was given, and compares again only for another one.
-// A table that glibc unloads (freelocale of a locale from its own files, not
-// from the archive) and another locale's loaded at the very same address
-// before the thread's next call would keep the old answer; setlocale never
-// unloads a locale's data, so only newlocale and freelocale can do that.
+// Comparing the 512 bytes costs more than folding a short text, so a thread
+// on the global locale keeps the answer for the last table it was given, and
+// compares again only for another one: setlocale marks every locale it
+// installs as never to be unloaded, so a table it gave stays where it is and
+// its address names it. A locale of the thread's own (uselocale, as the
+// engine never does) may be freed, and glibc then unmaps its data and maps
+// the next locale loaded from files at the very same address: such a
+// locale's table is compared on every call.
 inline bool ascii_like_c(const std::int32_t* upper) {
+    if (uselocale(static_cast<locale_t>(0)) != LC_GLOBAL_LOCALE) return same_as_c_ascii(upper);
     struct Answer {
         const std::int32_t* table;
         bool like_c;

@@ -75,7 +75,7 @@ wait "$run" 2>/dev/null || true
 no_server_within 10
 
 echo "a server left behind on the private root is stopped by the next run"
-env -i PATH="$PATH" FIREBIRD="$root" FIREBIRD_LOCK="$root/lock" LC_ALL=C \
+env -i PATH="$PATH" FIREBIRD="$root" FIREBIRD_LOCK="$root/lock" LC_ALL="$fb_locale" \
   "$fb_server" >/dev/null 2>&1 &
 left=$!
 sleep 1

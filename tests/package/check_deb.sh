@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # The Debian package as a user gets it: built with CPack from the build tree,
-# checked by lintian, its files where the layout says (files.txt), and then,
+# checked by lintian, its files where the layout says (files.txt, the
+# release's Firebird series for @SERIES@), and then,
 # unpacked into the build tree (nothing is installed into the system), its
 # modules loaded by the embedded engine on private roots and its own scripts
 # run: one query for each function, through each edition.
@@ -14,16 +15,21 @@ work=$build/package-test
 rm -rf "$work" && mkdir -p "$work"
 
 (cd "$build" && cpack -G DEB >"$work/cpack.out" 2>&1) || { cat "$work/cpack.out"; exit 1; }
-deb=$(ls "$build"/ptbr-udf_*_amd64.deb)
+# One package per Debian release, for its own Firebird: the name says the
+# release, and it depends on that release's engine.
+eval "$("$scripts/install-deps.sh" --debian)"
+deb=$(ls "$build"/ptbr-udf_*+deb"$release"_amd64.deb)
 echo "package: $(basename "$deb")"
 dpkg-deb -f "$deb" Depends Recommends | sed 's/^/  /'
+dpkg-deb -f "$deb" Depends | grep -q -E "(^|, )firebird$series-server-core(,|$)" ||
+  { echo "FAILED: the package does not depend on firebird$series-server-core"; exit 1; }
 
 lintian --fail-on error,warning "$deb" >"$work/lintian.out" 2>&1 ||
   { cat "$work/lintian.out"; echo "FAILED: lintian"; exit 1; }
 echo "lintian: $(grep -v -c 'root privileges' "$work/lintian.out" || true) tags"
 
 dpkg-deb -c "$deb" | awk '$1 !~ /^d/ {sub(/^\./, "", $6); print $6}' | sort >"$work/files.txt"
-diff -u "$here/files.txt" "$work/files.txt" || { echo "FAILED: the package's files"; exit 1; }
+sed "s|@SERIES@|$series|" "$here/files.txt" | diff -u - "$work/files.txt" || { echo "FAILED: the package's files"; exit 1; }
 # No maintainer script: nothing edits firebird.conf or starts a service.
 if dpkg-deb --ctrl-tarfile "$deb" | tar -t | grep -E '(pre|post)(inst|rm)$|config$'; then
   echo "FAILED: the package has maintainer scripts"; exit 1
@@ -31,7 +37,7 @@ fi
 
 root=$work/root
 dpkg-deb -x "$deb" "$root"
-firebird=$root/usr/lib/x86_64-linux-gnu/firebird/3.0
+firebird=$root/usr/lib/x86_64-linux-gnu/firebird/$series
 sql=$root/usr/share/ptbr-udf/sql
 "$scripts/private-root.sh" "$work/fbroot-udf" "$firebird/UDF" debian >/dev/null
 "$scripts/private-root.sh" "$work/fbroot-udr" none debian "$firebird/plugins/udr" >/dev/null

@@ -18,10 +18,22 @@ work=$build/tgz-test
 rm -rf "$work" && mkdir -p "$work"
 
 (cd "$build" && cpack -G TGZ >"$work/cpack.out" 2>&1) || { cat "$work/cpack.out"; exit 1; }
-tgz=$(ls "$build"/ptbr-udf-*-firebird-linux-x86_64.tar.gz)
-echo "tarball: $(basename "$tgz")"
+# The tarball a user unpacks is the one LEIA-ME.txt names in its first
+# command (tar -xzf <name> -C <root>), and its title carries the same version.
+leia_me=$build/tree/LEIA-ME.txt
+read -r _ _ named _ < <(grep -m1 -E '^ +tar -xzf ' "$leia_me") || true
+[ -n "${named:-}" ] || { echo "FAILED: no 'tar -xzf' command in $leia_me"; exit 1; }
+tgz=$build/$named
+[ -f "$tgz" ] || { ls "$build"/*.tar.gz; echo "FAILED: LEIA-ME.txt names $named, which cpack did not write"; exit 1; }
+version=$(sed -n -E '1s/^ptbr_udf ([0-9][^ ]*) para .*/\1/p' "$leia_me")
+case "$named" in
+  ?*-"${version:-no version}"-*) ;;
+  *) echo "FAILED: LEIA-ME.txt's title ($(head -1 "$leia_me")) and its tarball ($named) disagree on the version"; exit 1 ;;
+esac
+echo "tarball: $named, as LEIA-ME.txt names it"
 tar -tzf "$tgz" | grep -v '/$' | sort >"$work/files.txt"
 diff -u "$here/tgz_files.txt" "$work/files.txt" || { echo "FAILED: the tarball's files"; exit 1; }
+tar -xzOf "$tgz" LEIA-ME.txt | cmp -s - "$leia_me" || { echo "FAILED: the tarball's LEIA-ME.txt is not $leia_me"; exit 1; }
 
 for host in "$@"; do
   [ "$host" != debian ] || continue
@@ -30,8 +42,9 @@ for host in "$@"; do
   mkdir -p "$(dirname "$tree")"
   cp -a "$fb_root/." "$tree/"
   tar -xzf "$tgz" -C "$tree"
-  editions=udr
-  grep -q '^skipped: ' "$build/fbroot/$fb_name/udf-edition" || editions="udf udr"
+  editions=
+  grep -q '^skipped: ' "$build/fbroot/$fb_name/udf-edition" || editions=udf
+  [[ " $fb_editions " != *" udr "* ]] || editions="$editions udr"
   for edition in $editions; do
     root=$work/$fb_name/fbroot-$edition
     if [ "$edition" = udf ]; then
@@ -45,5 +58,6 @@ for host in "$@"; do
       { echo "FAILED: the tarball's $edition edition in a copy of $fb_name"; exit 1; }
     echo "$fb_name: the tarball's $edition edition answers"
   done
-  [ "$editions" != udr ] || echo "$fb_name: the tarball's udf edition $(cat "$build/fbroot/$fb_name/udf-edition")"
+  [ "$editions" != " udr" ] || echo "$fb_name: the tarball's udf edition $(cat "$build/fbroot/$fb_name/udf-edition")"
+  [[ " $fb_editions " == *" udr "* ]] || echo "$fb_name: the tarball's udr edition skipped: this Firebird has no UDR engine"
 done

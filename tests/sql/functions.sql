@@ -1,5 +1,8 @@
 -- Every function on values from a table and on literals, with NULL and empty
 -- texts. The same output is expected on ISO8859_1, WIN1252 and UTF8 databases.
+-- Each text result is cast to the length it needs: Firebird 2.5 refuses a
+-- row or a concatenation of uncast CSTRING(32767) results ("block size
+-- exceeds implementation restriction", "Concatenation overflow").
 set list on;
 
 create table pessoa (
@@ -16,39 +19,39 @@ insert into pessoa values (6, 'Müller Ñandú è', 'a' || ascii_char(9) || '  b
 commit;
 
 -- Brackets show the ends; a NULL anywhere makes the whole line <null>.
-select id, '[' || str(nome) || ']' as str_nome,
-       '[' || tirar_acento(nome) || ']' as sem_acento,
-       '[' || trim_all(endereco) || ']' as endereco_limpo,
-       '[' || mid(nome, 2, 4) || ']' as mid_2_4,
-       '[' || lower_case(nome) || ']' as minusculas
+select id, '[' || cast(str(nome) as varchar(60)) || ']' as str_nome,
+       '[' || cast(tirar_acento(nome) as varchar(60)) || ']' as sem_acento,
+       '[' || cast(trim_all(endereco) as varchar(60)) || ']' as endereco_limpo,
+       '[' || cast(mid(nome, 2, 4) as varchar(60)) || ']' as mid_2_4,
+       '[' || cast(lower_case(nome) as varchar(60)) || ']' as minusculas
   from pessoa order by id;
 
-select '[' || str(null) || ']' as str_null,
-       '[' || str('') || ']' as str_empty,
-       '[' || str('  São ') || ']' as str_spaces,
-       tirar_acento(null) as tirar_null,
-       '[' || tirar_acento('') || ']' as tirar_empty,
-       tirar_acento('ÇÃO ção àÀ 123, ok!') as tirar_literal,
-       trim_all(null) as trim_null,
-       '[' || trim_all('   ') || ']' as trim_spaces,
-       '[' || trim_all(' a ') || ']' as trim_a,
-       lower_case(null) as lower_null,
-       lower_case('ÁGUA Boa, ABC xyz 123') as lower_literal
+select '[' || cast(str(null) as varchar(60)) || ']' as str_null,
+       '[' || cast(str('') as varchar(60)) || ']' as str_empty,
+       '[' || cast(str('  São ') as varchar(60)) || ']' as str_spaces,
+       cast(tirar_acento(null) as varchar(60)) as tirar_null,
+       '[' || cast(tirar_acento('') as varchar(60)) || ']' as tirar_empty,
+       cast(tirar_acento('ÇÃO ção àÀ 123, ok!') as varchar(60)) as tirar_literal,
+       cast(trim_all(null) as varchar(60)) as trim_null,
+       '[' || cast(trim_all('   ') as varchar(60)) || ']' as trim_spaces,
+       '[' || cast(trim_all(' a ') as varchar(60)) || ']' as trim_a,
+       cast(lower_case(null) as varchar(60)) as lower_null,
+       cast(lower_case('ÁGUA Boa, ABC xyz 123') as varchar(60)) as lower_literal
   from rdb$database;
 
 -- mid: positions from literals, expressions and NULL (which arrives as 0).
-select mid('abcdef', 2, 4) as m1,
-       mid('abcdef', 3, 3) as m2,
-       mid('abcdef', 1, 6) as m3,
-       mid('abcdef', 0, 3) as m4,
-       mid('abcdef', -1, 2) as m5,
-       mid('abcdef', 4, 2) as m6,
-       mid(null, 0, 0) as m7,
-       mid('abcdef', null, 3) as m8,
-       '[' || mid('abcdef', 5, 32767) || ']' as m9,
-       '[' || mid('abcdef', 7, 9) || ']' as m10,
-       '[' || mid('', 1, 1) || ']' as m11,
-       mid('São Paulo', 1 + 1, char_length('São')) as m12
+select cast(mid('abcdef', 2, 4) as varchar(60)) as m1,
+       cast(mid('abcdef', 3, 3) as varchar(60)) as m2,
+       cast(mid('abcdef', 1, 6) as varchar(60)) as m3,
+       cast(mid('abcdef', 0, 3) as varchar(60)) as m4,
+       cast(mid('abcdef', -1, 2) as varchar(60)) as m5,
+       cast(mid('abcdef', 4, 2) as varchar(60)) as m6,
+       cast(mid(null, 0, 0) as varchar(60)) as m7,
+       cast(mid('abcdef', null, 3) as varchar(60)) as m8,
+       '[' || cast(mid('abcdef', 5, 32767) as varchar(60)) || ']' as m9,
+       '[' || cast(mid('abcdef', 7, 9) as varchar(60)) || ']' as m10,
+       '[' || cast(mid('', 1, 1) as varchar(60)) || ']' as m11,
+       cast(mid('São Paulo', 1 + 1, char_length('São')) as varchar(60)) as m12
   from rdb$database;
 
 create table valor (id integer not null primary key, x double precision, fator integer);

@@ -50,13 +50,14 @@ set list on;
 select count(*) as declared_over_another from rdb$functions where (rdb$module_name = 'ptbr_udf' or rdb$entrypoint starting with 'ptbr_udr!');
 input '@SQL_DIR@/uninstall.sql';
 select trim(rdb$function_name) || ' from ' || trim(rdb$module_name) as left_alone
-  from rdb$functions where rdb$package_name is null and rdb$system_flag = 0;
+  from rdb$functions where rdb$system_flag = 0;
 drop external function str;
 commit;
 input '@INSTALL@iso8859_1.sql';
 select count(*) as reinstalled from rdb$functions where (rdb$module_name = 'ptbr_udf' or rdb$entrypoint starting with 'ptbr_udr!');
 select tirar_acento('Ação') as works from rdb$database;
 
+-- Firebird 3 and later: (2.5 has neither PSQL functions nor the UDR edition)
 -- A PSQL function of one of the names: the migration names it and stops.
 input '@SQL_DIR@/uninstall.sql';
 set bail off;

@@ -6,8 +6,9 @@
 # another on the same database (a script that stops at its first error ends
 # its attachment); "-- new attachment as NAME" attaches as user NAME (the
 # embedded engine takes the name as given), "-- new attachment in locale
-# NAME" hosts the next isql in that locale (PTBR_SQL_LOCALE), and "-- sweep"
-# has gfix sweep the database before the next attachment.
+# NAME" hosts the next isql in that locale (PTBR_SQL_LOCALE), "-- sweep"
+# has gfix sweep the database before the next attachment, and on Firebird
+# 2.5 a line "-- Firebird 3 and later: ..." ends the script.
 #
 #   run_sql_test.sh <root> <build-dir> <db-charset> <declarations> <name> [<expected>]
 #
@@ -61,8 +62,9 @@ sql_dir=$sql_dir install_prefix=$install_prefix awk '
       out = out (c == "\001" ? ENVIRON["sql_dir"] : c == "\002" ? ENVIRON["install_prefix"] : c)
     }
     print out }' "$here/$name.sql" |
-  awk -v dir="$work" '
+  awk -v dir="$work" -v major="$fb_major" '
     BEGIN { part = 1; file = dir "/part.1.sql" }
+    /^-- Firebird 3 and later:/ && major < 3 { exit }
     /^-- new attachment( as [A-Z_]+| in locale [A-Za-z_]+\.[A-Z0-9-]+)?$/ || /^-- sweep$/ {
       close(file); part++; file = dir "/part." part ".sql"
       if (NF == 5 && $4 == "as") print $5 > (dir "/part." part ".user")
@@ -93,9 +95,10 @@ for ((n = 1; n <= parts; n++)); do
     printf "CREATE DATABASE '%s' DEFAULT CHARACTER SET %s;\nINPUT '%s';\nSET BAIL OFF;\n" \
       "$(at "$work/test.fdb")" "$charset" "$(at "$build/sql/install_$declarations.sql")" >"$work/run.$n.sql"
   else
-    user=SYSDBA
+    # Firebird 2.5 embedded checks a password for a user named (firebird-host.sh's user).
+    user=$fb_user
     [ ! -f "$work/part.$n.user" ] || user=$(cat "$work/part.$n.user")
-    printf "CONNECT '%s' USER '%s';\n" "$(at "$work/test.fdb")" "$user" >"$work/run.$n.sql"
+    printf "CONNECT '%s'%s;\n" "$(at "$work/test.fdb")" "${user:+ USER '$user'}" >"$work/run.$n.sql"
   fi
   # Before this part, gfix sweeps the database, with no attachment open.
   if [ -f "$work/part.$n.sweep" ]; then
@@ -103,9 +106,10 @@ for ((n = 1; n <= parts; n++)); do
       { cat "$work/actual.out"; echo "FAILED: gfix -sweep before $part"; exit 1; }
   fi
   printf "INPUT '%s';\n" "$(at "$part")" >>"$work/run.$n.sql"
-  # With a clean environment and the C locale (or PTBR_SQL_LOCALE), so nothing
-  # of the caller's leaks in: the module's toupper follows the hosting process.
-  locale=${PTBR_SQL_LOCALE:-C}
+  # With a clean environment and the host's locale (or PTBR_SQL_LOCALE), so
+  # nothing of the caller's leaks in: the module's toupper follows the hosting
+  # process.
+  locale=${PTBR_SQL_LOCALE:-}
   [ ! -f "$work/part.$n.locale" ] || locale=$(cat "$work/part.$n.locale")
   rc=0
   PTBR_SQL_LOCALE=$locale "$here/../../scripts/isql.sh" "$root" -ch UTF8 -I "$work/run.$n.sql" >>"$work/actual.out" 2>&1 || rc=$?
@@ -124,12 +128,13 @@ done
 # while the error itself is the same; host_neutral.sed has the rest.
 # A Windows engine writes a path as it was given, or upper-cased, and its
 # isql prints some numbers in a form of its own (windows_neutral.sed).
+# The paths are quoted for sed: a folder's name may hold '|', '&' or '.'.
+quote() { printf '%s' "$1" | sed -e 's/[][\\.*^$|+?(){}]/\\&/g'; }
 windows_paths=()
 if [ "$fb_platform" = windows ]; then
-  quote() { printf '%s\\' "$(at "$1")" | sed -e 's/[][\\.*^$|+?(){}]/\\&/g'; }
-  windows_paths=(-e "s|$(quote "$work")||Ig" -e "s|$(quote "$build/sql")||Ig" -f "$here/windows_neutral.sed")
+  windows_paths=(-e "s|$(quote "$(at "$work")\\")||Ig" -e "s|$(quote "$(at "$build/sql")\\")||Ig" -f "$here/windows_neutral.sed")
 fi
-sed -i -E -e "s|$work/||g" -e "s|$build/sql/||g" "${windows_paths[@]}" -e '/^(After|At) line [0-9]+ in file /d' \
+sed -i -E -e "s|$(quote "$work/")||g" -e "s|$(quote "$build/sql/")||g" "${windows_paths[@]}" -e '/^(After|At) line [0-9]+ in file /d' \
   -e 's/^([A-Z_]+ +)[0-9a-f]+:[0-9a-f]+$/\1<blob>/' -e '/^-UDF: [A-Z_]+$/d' \
   -f "$here/host_neutral.sed" "$work/actual.out"
 

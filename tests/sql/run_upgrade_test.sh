@@ -41,12 +41,13 @@ run_sql() { # <what> <root> <database> <script>...
   for n in "$@"; do printf "input '%s';\n" "$("$scripts/fb.sh" "$root" path "$n")"; done >"$work/$what.sql"
   step "$what" "$work/$what.out" "$scripts/isql.sh" "$root" -ch UTF8 "$db" -i "$work/$what.sql"
 }
-check() { # <what>: the restored database answers as expected
-  "$scripts/isql.sh" "$newer" -ch UTF8 "$work/new.fdb" -i "$here/upgrade_after.sql" \
-    >"$work/$1.out" 2>&1 || true
-  sed -i -E -f "$here/host_neutral.sed" "$work/$1.out"
-  if ! diff -u "$here/upgrade_after.out" "$work/$1.out"; then
-    echo "FAILED: the database restored on $newer_name, $1 (actual output: $work/$1.out)"
+check() { # <what> [<root> <database>]: the database (by default the restored one) answers as expected
+  local what=$1 root=${2:-$newer} db=${3:-$work/new.fdb}
+  "$scripts/isql.sh" "$root" -ch UTF8 "$db" -i "$here/upgrade_after.sql" \
+    >"$work/$what.out" 2>&1 || true
+  sed -i -E -f "$here/host_neutral.sed" "$work/$what.out"
+  if ! diff -u "$here/upgrade_after.out" "$work/$what.out"; then
+    echo "FAILED: the database on $(eval "$(cat "$root/host.env")"; echo "$fb_name"), $what (actual output: $work/$what.out)"
     exit 1
   fi
 }
@@ -59,6 +60,7 @@ step "making the database on $older_name" "$work/before.out" \
   "$scripts/isql.sh" "$older" -ch UTF8 -i "$work/before.sql"
 if [ "$way" = udf ]; then
   run_sql index_on_older "$older" "$work/old.fdb" "$here/upgrade_index.sql"
+  check "before the backup" "$older" "$work/old.fdb"
 else
   run_sql migrating_on_older "$older" "$work/old.fdb" "$migrate"
 fi

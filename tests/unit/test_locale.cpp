@@ -11,7 +11,12 @@
 
 #include <cctype>
 #include <clocale>
+#include <cstdint>
 #include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <random>
 #include <string>
 
@@ -141,6 +146,76 @@ TEST_F(LocaleChanges, UselocaleBetweenCalls) {
     uselocale(LC_GLOBAL_LOCALE);
     freelocale(turkish);
     freelocale(latin1);
+}
+#endif
+
+#if defined(__GLIBC__)
+// A locale of the thread's own, freed, and another one loaded in its place:
+// glibc unmaps a locale it loaded from files (not from the archive) on
+// freelocale, and maps the next one of the same size at the same address, so
+// the new toupper table is where the old one was. The fixture is two copies
+// of the ISO 8859-1 locale, the second with toupper('i') changed to
+// Y-acute (0xDD), as Turkish has it; each cycle folds in the first, frees it,
+// and folds in the second. A thread that took the table's address for its
+// identity would keep the first one's answer and give I for i.
+TEST_F(LocaleChanges, LocaleFreedAndAnotherLoadedAtItsAddress) {
+    namespace fs = std::filesystem;
+    const fs::path dir = fs::path(PTBR_TEST_LOCPATH).concat("-reused");
+    fs::remove_all(dir);
+    fs::create_directories(dir);
+    const fs::path built = fs::path(PTBR_TEST_LOCPATH) / latin1_locale;
+    ASSERT_TRUE(fs::exists(built)) << test_locale_origin;
+    fs::copy(built, dir / "first", fs::copy_options::recursive);
+    fs::copy(built, dir / "second", fs::copy_options::recursive);
+    setenv("LOCPATH", dir.c_str(), 1);
+
+    // The second copy's toupper table is the first one's, found in its file
+    // as the engine of the C library loaded it (128 entries below 0, then
+    // 256), with one entry changed: the same size and layout.
+    locale_t first = newlocale(LC_CTYPE_MASK, "first", static_cast<locale_t>(0));
+    ASSERT_NE(first, static_cast<locale_t>(0));
+    const std::string table(reinterpret_cast<const char*>(first->__ctype_toupper - 128), 384 * 4);
+    freelocale(first);
+    std::string bytes;
+    {
+        std::ifstream in(dir / "second" / "LC_CTYPE", std::ios::binary);
+        bytes.assign(std::istreambuf_iterator<char>(in), {});
+    }
+    const std::size_t at = bytes.find(table);
+    ASSERT_NE(at, std::string::npos) << "no toupper table in the locale's LC_CTYPE";
+    ASSERT_EQ(bytes.find(table, at + 1), std::string::npos) << "two toupper tables";
+    const std::int32_t dotted = 0xDD;
+    std::memcpy(&bytes[at + (128 + 'i') * sizeof dotted], &dotted, sizeof dotted);
+    std::ofstream(dir / "second" / "LC_CTYPE", std::ios::binary | std::ios::trunc) << bytes;
+
+    int same_address = 0;
+    for (int cycle = 0; cycle < 20; ++cycle) {
+        first = newlocale(LC_CTYPE_MASK, "first", static_cast<locale_t>(0));
+        ASSERT_NE(first, static_cast<locale_t>(0));
+        uselocale(first);
+        const std::int32_t* first_table = *__ctype_toupper_loc();
+        expect_as_toupper("first");
+        uselocale(LC_GLOBAL_LOCALE);
+        freelocale(first);
+
+        const locale_t second = newlocale(LC_CTYPE_MASK, "second", static_cast<locale_t>(0));
+        ASSERT_NE(second, static_cast<locale_t>(0));
+        uselocale(second);
+        same_address += *__ctype_toupper_loc() == first_table;
+        // (The compiler folds toupper of a constant as the C locale has it.)
+        volatile int i = 'i';
+        ASSERT_EQ(toupper(i), 0xDD) << "the second locale's toupper('i')";
+        expect_as_toupper("second");
+        uselocale(LC_GLOBAL_LOCALE);
+        freelocale(second);
+        if (HasFailure()) break;  // one cycle's failures say it all
+    }
+    setenv("LOCPATH", PTBR_TEST_LOCPATH, 1);
+    // Where no cycle reused the address (qemu-user places its mappings
+    // otherwise), the cycles checked the answers but showed nothing of the
+    // fault: said as a skip.
+    if (same_address == 0)
+        GTEST_SKIP() << "no cycle loaded the second table where the first had been";
 }
 #endif
 

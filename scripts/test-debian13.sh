@@ -1,0 +1,46 @@
+#!/usr/bin/env bash
+# The README's two commands on Debian 13 (trixie) with its own Firebird 4.0
+# packages, as a new user there runs them: a Debian 13 root made by
+# debootstrap from the Debian mirror in build/debian13/root (kept for the next
+# run, made again after a week), this source tree copied into it, and
+# scripts/demo.sh and scripts/test.sh run in it under chroot, with /proc,
+# /dev/pts and /dev/shm bound in for the time of the run only. Needs root.
+# PTBR_DEBIAN_MIRROR changes the mirror.
+#
+#   scripts/test-debian13.sh
+set -euo pipefail
+cd "$(dirname "$0")/.."
+[ "$(id -u)" -eq 0 ] || { echo "test-debian13: chroot needs root" >&2; exit 1; }
+scripts/install-deps.sh build debootstrap
+mirror=${PTBR_DEBIAN_MIRROR:-http://deb.debian.org/debian}
+base=$PWD/build/debian13
+root=$base/root
+mounts=(proc dev/pts dev/shm)
+unmount() {
+  local m
+  for m in "${mounts[@]}"; do ! mountpoint -q "$root/$m" || umount "$root/$m"; done
+}
+trap unmount EXIT
+trap 'exit 130' INT
+trap 'exit 143' TERM
+unmount
+if [ ! -f "$base/made" ] || [ -n "$(find "$base/made" -mtime +7)" ]; then
+  rm -rf "$base" && mkdir -p "$base"
+  start=$(date +%s)
+  debootstrap --variant=minbase trixie "$root" "$mirror" >"$base/debootstrap.log" 2>&1 ||
+    { tail -20 "$base/debootstrap.log"; echo "FAILED: debootstrap trixie from $mirror"; exit 1; }
+  echo "a Debian 13 root made by debootstrap in $(($(date +%s) - start)) s"
+  touch "$base/made"
+fi
+for m in "${mounts[@]}"; do mount --bind "/$m" "$root/$m"; done
+cp /etc/resolv.conf "$root/etc/resolv.conf"
+rm -rf "$root/work/ptbr_udf" && mkdir -p "$root/work/ptbr_udf"
+tar --exclude='./build*' --exclude=./.git -cf - . | tar -xf - -C "$root/work/ptbr_udf"
+in_root() {
+  chroot "$root" env -i PATH=/usr/sbin:/usr/bin:/sbin:/bin HOME=/root \
+    ${PTBR_FUZZ_SECONDS:+PTBR_FUZZ_SECONDS=$PTBR_FUZZ_SECONDS} \
+    bash -c "cd /work/ptbr_udf && $1"
+}
+in_root scripts/demo.sh
+in_root scripts/test.sh
+echo "Debian 13: demo.sh and test.sh pass with its own Firebird"

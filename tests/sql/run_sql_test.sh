@@ -5,7 +5,8 @@
 # output. A line "-- new attachment" in a script ends one isql run and starts
 # another on the same database (a script that stops at its first error ends
 # its attachment); "-- new attachment as NAME" attaches as user NAME (the
-# embedded engine takes the name as given), "-- new attachment in locale
+# embedded engine takes the name as given; "... as NAME role ROLE" with that
+# role too), "-- new attachment in locale
 # NAME" hosts the next isql in that locale (PTBR_SQL_LOCALE), and "-- sweep"
 # has gfix sweep the database before the next attachment.
 #
@@ -44,28 +45,33 @@ for candidate in "${candidates[@]}"; do
   if [ -f "$here/$candidate.out" ]; then expected=$candidate; break; fi
 done
 
-# A script names the generated scripts' directory as @SQL_DIR@, and its own
-# edition's install scripts as @INSTALL@<charset>.sql.
+# A script names the generated scripts' directory as @SQL_DIR@, its own
+# edition's install scripts as @INSTALL@<charset>.sql, and this directory (the
+# fixtures scripts share) as @TEST_DIR@.
 install_prefix=$build/sql/install_
 [ "$edition" = udf ] || install_prefix=$build/sql/install_udr_
 # Paths in the scripts are written as the host's engine takes them
 # (scripts/fb.sh path: Z:\... on a Windows host), and go into the scripts as
 # plain text.
 at() { "$here/../../scripts/fb.sh" "$root" path "$1"; }
-sql_dir=$(at "$build/sql") install_prefix=$(at "$install_prefix")
-sql_dir=$sql_dir install_prefix=$install_prefix awk '
-  { gsub(/@SQL_DIR@/, "\001"); gsub(/@INSTALL@/, "\002")
+sql_dir=$(at "$build/sql") install_prefix=$(at "$install_prefix") test_dir=$(at "$here")
+sql_dir=$sql_dir install_prefix=$install_prefix test_dir=$test_dir awk '
+  { gsub(/@SQL_DIR@/, "\001"); gsub(/@INSTALL@/, "\002"); gsub(/@TEST_DIR@/, "\003")
     out = ""
     for (i = 1; i <= length($0); i++) {
       c = substr($0, i, 1)
-      out = out (c == "\001" ? ENVIRON["sql_dir"] : c == "\002" ? ENVIRON["install_prefix"] : c)
+      if (c == "\001") c = ENVIRON["sql_dir"]
+      else if (c == "\002") c = ENVIRON["install_prefix"]
+      else if (c == "\003") c = ENVIRON["test_dir"]
+      out = out c
     }
     print out }' "$here/$name.sql" |
   awk -v dir="$work" '
     BEGIN { part = 1; file = dir "/part.1.sql" }
-    /^-- new attachment( as [A-Z_]+| in locale [A-Za-z_]+\.[A-Z0-9-]+)?$/ || /^-- sweep$/ {
+    /^-- new attachment( as [A-Z_]+( role [A-Z_$]+)?| in locale [A-Za-z_]+\.[A-Z0-9-]+)?$/ || /^-- sweep$/ {
       close(file); part++; file = dir "/part." part ".sql"
-      if (NF == 5 && $4 == "as") print $5 > (dir "/part." part ".user")
+      if (NF >= 5 && $4 == "as") print $5 > (dir "/part." part ".user")
+      if (NF == 7 && $6 == "role") print $7 > (dir "/part." part ".role")
       if (NF == 6) print $6 > (dir "/part." part ".locale")
       if ($2 == "sweep") print "" > (dir "/part." part ".sweep")
       next }
@@ -95,7 +101,9 @@ for ((n = 1; n <= parts; n++)); do
   else
     user=SYSDBA
     [ ! -f "$work/part.$n.user" ] || user=$(cat "$work/part.$n.user")
-    printf "CONNECT '%s' USER '%s';\n" "$(at "$work/test.fdb")" "$user" >"$work/run.$n.sql"
+    role=""
+    [ ! -f "$work/part.$n.role" ] || role=" ROLE '$(cat "$work/part.$n.role")'"
+    printf "CONNECT '%s' USER '%s'%s;\n" "$(at "$work/test.fdb")" "$user" "$role" >"$work/run.$n.sql"
   fi
   # Before this part, gfix sweeps the database, with no attachment open.
   if [ -f "$work/part.$n.sweep" ]; then

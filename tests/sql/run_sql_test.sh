@@ -89,6 +89,10 @@ printf "CREATE DATABASE '%s';\nSET LIST ON;\nSELECT rdb\$get_context('SYSTEM', '
 grep -q -E "^ENGINE +$fb_version\$" "$work/version.out" ||
   { echo "FAILED: not the engine of $fb_name:"; cat "$work/version.out"; exit 1; }
 
+# A script with the line "-- in dialect 1" runs, database and attachments, in
+# SQL dialect 1.
+dialect=""
+! grep -q '^-- in dialect 1$' "$here/$name.sql" || dialect="SET SQL DIALECT 1;"
 : >"$work/actual.out"
 parts=$(ls "$work" | grep -c -E '^part\.[0-9]+\.sql$')
 for ((n = 1; n <= parts; n++)); do
@@ -96,14 +100,14 @@ for ((n = 1; n <= parts; n++)); do
   if [ "$n" = 1 ]; then
     # The install script leaves BAIL ON; the test scripts go on past errors,
     # as isql does by default.
-    printf "CREATE DATABASE '%s' DEFAULT CHARACTER SET %s;\nINPUT '%s';\nSET BAIL OFF;\n" \
-      "$(at "$work/test.fdb")" "$charset" "$(at "$build/sql/install_$declarations.sql")" >"$work/run.$n.sql"
+    printf "%sCREATE DATABASE '%s' DEFAULT CHARACTER SET %s;\nINPUT '%s';\nSET BAIL OFF;\n" \
+      "$dialect" "$(at "$work/test.fdb")" "$charset" "$(at "$build/sql/install_$declarations.sql")" >"$work/run.$n.sql"
   else
     user=SYSDBA
     [ ! -f "$work/part.$n.user" ] || user=$(cat "$work/part.$n.user")
     role=""
     [ ! -f "$work/part.$n.role" ] || role=" ROLE '$(cat "$work/part.$n.role")'"
-    printf "CONNECT '%s' USER '%s'%s;\n" "$(at "$work/test.fdb")" "$user" "$role" >"$work/run.$n.sql"
+    printf "%sCONNECT '%s' USER '%s'%s;\n" "$dialect" "$(at "$work/test.fdb")" "$user" "$role" >"$work/run.$n.sql"
   fi
   # Before this part, gfix sweeps the database, with no attachment open.
   if [ -f "$work/part.$n.sweep" ]; then

@@ -46,8 +46,8 @@ for candidate in "${candidates[@]}"; do
 done
 
 # A script names the generated scripts' directory as @SQL_DIR@, its own
-# edition's install scripts as @INSTALL@<charset>.sql, and this directory (the
-# fixtures scripts share) as @TEST_DIR@.
+# edition's install scripts as @INSTALL@<charset>.sql, this directory (the
+# fixtures scripts share) as @TEST_DIR@, and its database as @DATABASE@.
 install_prefix=$build/sql/install_
 [ "$edition" = udf ] || install_prefix=$build/sql/install_udr_
 # Paths in the scripts are written as the host's engine takes them
@@ -55,14 +55,17 @@ install_prefix=$build/sql/install_
 # plain text.
 at() { "$here/../../scripts/fb.sh" "$root" path "$1"; }
 sql_dir=$(at "$build/sql") install_prefix=$(at "$install_prefix") test_dir=$(at "$here")
-sql_dir=$sql_dir install_prefix=$install_prefix test_dir=$test_dir awk '
+database=$(at "$work/test.fdb")
+sql_dir=$sql_dir install_prefix=$install_prefix test_dir=$test_dir database=$database awk '
   { gsub(/@SQL_DIR@/, "\001"); gsub(/@INSTALL@/, "\002"); gsub(/@TEST_DIR@/, "\003")
+    gsub(/@DATABASE@/, "\004")
     out = ""
     for (i = 1; i <= length($0); i++) {
       c = substr($0, i, 1)
       if (c == "\001") c = ENVIRON["sql_dir"]
       else if (c == "\002") c = ENVIRON["install_prefix"]
       else if (c == "\003") c = ENVIRON["test_dir"]
+      else if (c == "\004") c = ENVIRON["database"]
       out = out c
     }
     print out }' "$here/$name.sql" |

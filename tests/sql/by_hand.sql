@@ -1,0 +1,38 @@
+-- Declarations a DBA made by hand years ago, with the UDF edition's module.
+-- A text declared without NULL receives '' for a NULL: tirar_acento(NULL)
+-- gives '' there and NULL on the UDR edition, so the migration stops naming
+-- it (str gives '' for NULL either way: not named); declared with NULL, it
+-- moves, and every answer for NULL is what it was.
+set list on;
+drop external function tirar_acento;
+declare external function tirar_acento
+  cstring(32767) character set iso8859_1
+  returns cstring(32767) character set iso8859_1 free_it
+  entry_point 'tirar_acento' module_name 'ptbr_udf';
+drop external function str;
+declare external function str
+  cstring(32767) character set iso8859_1
+  returns cstring(32767) character set iso8859_1 free_it
+  entry_point 'str' module_name 'ptbr_udf';
+grant execute on function tirar_acento to public;
+grant execute on function str to public;
+commit;
+select '[' || tirar_acento(null) || ']' as tirar_acento, '[' || str(null) || ']' as str
+  from rdb$database;
+input '@SQL_DIR@/migrate_to_udr_iso8859_1.sql';
+
+-- new attachment
+set list on;
+drop external function tirar_acento;
+declare external function tirar_acento
+  cstring(32767) character set iso8859_1 null
+  returns cstring(32767) character set iso8859_1 free_it
+  entry_point 'tirar_acento' module_name 'ptbr_udf';
+grant execute on function tirar_acento to public;
+commit;
+select tirar_acento(null) as before_tirar_acento, '[' || str(null) || ']' as before_str
+  from rdb$database;
+input '@SQL_DIR@/migrate_to_udr_iso8859_1.sql';
+set bail off;
+select tirar_acento(null) as after_tirar_acento, '[' || str(null) || ']' as after_str
+  from rdb$database;

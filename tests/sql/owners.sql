@@ -22,6 +22,7 @@ commit;
 -- Firebird 3.0 lets only an administrator declare a function: the role
 -- RDB$ADMIN, under which what ADMIN_APP makes is still ADMIN_APP's.
 -- new attachment as ADMIN_APP role RDB$ADMIN
+set list on;
 input '@INSTALL@iso8859_1.sql';
 set bail off;
 revoke execute on function str from public;
@@ -39,6 +40,7 @@ commit;
 input '@SQL_DIR@/rollback_to_udf_iso8859_1.sql';
 
 -- new attachment as ADMIN_APP role RDB$ADMIN
+set list on;
 input '@SQL_DIR@/rollback_to_udf_iso8859_1.sql';
 
 -- new attachment

@@ -101,10 +101,16 @@ parts=$(ls "$work" | grep -c -E '^part\.[0-9]+\.sql$')
 for ((n = 1; n <= parts; n++)); do
   part=$work/part.$n.sql
   if [ "$n" = 1 ]; then
-    # The install script leaves BAIL ON; the test scripts go on past errors,
-    # as isql does by default.
-    printf "%sCREATE DATABASE '%s' DEFAULT CHARACTER SET %s;\nINPUT '%s';\nSET BAIL OFF;\n" \
-      "$dialect" "$(at "$work/test.fdb")" "$charset" "$(at "$build/sql/install_$declarations.sql")" >"$work/run.$n.sql"
+    # The database and its declarations, in an isql run of their own: the
+    # install says in one line what it declared, which is this step's
+    # answer, not the test's.
+    printf "%sCREATE DATABASE '%s' DEFAULT CHARACTER SET %s;\nINPUT '%s';\n" \
+      "$dialect" "$(at "$work/test.fdb")" "$charset" "$(at "$build/sql/install_$declarations.sql")" >"$work/install.sql"
+    PTBR_SQL_LOCALE=${PTBR_SQL_LOCALE:-C} "$here/../../scripts/isql.sh" "$root" -ch UTF8 -I "$work/install.sql" \
+      >"$work/install.out" 2>&1 || true
+    grep -q 'ptbr_udf: declared the ' "$work/install.out" ||
+      { cat "$work/install.out"; echo "FAILED: install_$declarations.sql"; exit 1; }
+    printf "%sCONNECT '%s' USER 'SYSDBA';\n" "$dialect" "$(at "$work/test.fdb")" >"$work/run.$n.sql"
   else
     user=SYSDBA
     [ ! -f "$work/part.$n.user" ] || user=$(cat "$work/part.$n.user")

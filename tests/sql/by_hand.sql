@@ -4,7 +4,9 @@
 -- it (str gives '' for NULL either way: not named); declared with NULL, it
 -- moves, and every answer for NULL is what it was. With two of the seven
 -- declared, the install stops and names the way: the migration, which takes
--- them over and declares the other five, callable by PUBLIC.
+-- them over and declares the other five, callable by PUBLIC. Declared with
+-- MODULE_NAME 'ptbr_udf.so' (which a Linux engine loads too), the migration
+-- names the statement that names the module as the install does.
 set list on;
 drop external function tirar_acento;
 declare external function tirar_acento
@@ -64,3 +66,23 @@ select count(*) as public_may_call from rdb$user_privileges
  where rdb$object_type = 15 and rdb$user = 'PUBLIC';
 select tirar_acento(trim_all('  São  Paulo ')) as taken_over, mid('abcdef', 2, 4) as declared
   from rdb$database;
+
+-- new attachment
+set list on;
+input '@SQL_DIR@/rollback_to_udf_iso8859_1.sql';
+
+-- new attachment
+set list on;
+alter external function str module_name 'ptbr_udf.so';
+alter external function mid module_name 'ptbr_udf.so';
+commit;
+input '@SQL_DIR@/migrate_to_udr_iso8859_1.sql';
+
+-- new attachment
+set list on;
+alter external function str module_name 'ptbr_udf';
+alter external function mid module_name 'ptbr_udf';
+commit;
+input '@SQL_DIR@/migrate_to_udr_iso8859_1.sql';
+set bail off;
+select count(*) as now_udr from rdb$functions where rdb$entrypoint starting with 'ptbr_udr!';

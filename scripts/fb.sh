@@ -37,6 +37,10 @@ case "$tool" in
   *) echo "fb.sh: no tool '$tool'" >&2; exit 2 ;;
 esac
 path=$PATH locale=${PTBR_SQL_LOCALE:-$fb_locale} locpath=${LOCPATH:-} password=${PTBR_ISQL_PASSWORD:-}
+# The engines' lock directory: the root's, or PTBR_FB_LOCK_DIR for engines
+# that are killed on purpose (a SIGKILL can leave the lock table's mutex held,
+# and every other engine of that directory then waits for ever).
+lock_dir=${PTBR_FB_LOCK_DIR:-$root/lock}
 home=${HOME:-/tmp}
 for name in $(compgen -e); do unset "$name" 2>/dev/null || true; done
 export PATH=$path LC_ALL=$locale
@@ -44,7 +48,7 @@ export PATH=$path LC_ALL=$locale
 [ -z "$locpath" ] || export LOCPATH=$locpath
 [ -z "$password" ] || export ISC_PASSWORD=$password
 if [ "$fb_platform" != windows ]; then
-  export FIREBIRD=$root FIREBIRD_LOCK=$root/lock
+  export FIREBIRD=$root FIREBIRD_LOCK=$lock_dir
   exec "$program" "$@"
 fi
 # Wine wants a HOME; its locale for the Windows programs comes from LC_ALL.

@@ -17,6 +17,9 @@ set(PTBR_PARAMS_formatar_valor "numero:number;fator:factor")
 foreach(f str tirar_acento trim_all mid lower_case)
   set(PTBR_RESULT_${f} text)
 endforeach()
+# What a NULL text gives: NULL, but for str, which gives '' (so '' and NULL
+# give the same there).
+set(PTBR_NULL_AS_EMPTY str)
 set(PTBR_RESULT_val number)
 set(PTBR_RESULT_formatar_valor number)
 

@@ -36,27 +36,6 @@ set(PTBR_GC_RISKS_QUERY_PSQL "query = '${risks}';
 set(PTBR_SEES_EVERY_ATTACHMENT "CURRENT_USER = 'SYSDBA' OR CURRENT_ROLE = 'RDB$ADMIN'
            OR CURRENT_USER = (SELECT TRIM(mon$owner) FROM mon$database)")
 
-# PSQL for the migration and the rollback, which switch functions: every
-# attachment but the script's own, added to `reasons` (the engine cannot
-# switch a function under a live attachment: one that was open before the
-# switch and then calls a procedure that uses it took the server down).
-set(PTBR_ATTACHMENTS_CHECK "  IF (${PTBR_SEES_EVERY_ATTACHMENT}) THEN
-  BEGIN
-    SELECT LIST('attachment ' || a.mon$attachment_id || ' of ' || TRIM(a.mon$user) ||
-                COALESCE(' from ' || TRIM(a.mon$remote_address), '') ||
-                COALESCE(' (' || TRIM(a.mon$remote_process) || ')', ''), ', ')
-      FROM mon$attachments a
-     WHERE a.mon$attachment_id <> CURRENT_CONNECTION AND COALESCE(a.mon$system_flag, 0) = 0
-      INTO found;
-    IF (found IS NOT NULL) THEN
-      reasons = reasons || '; other attachments are open: ' || found ||
-        '; the engine cannot switch a function under a live attachment: disconnect them,' ||
-        ' or take the database for yourself (gfix -shut single -force 0 <database>),' ||
-        ' run this again, then gfix -online <database>';
-  END
-  ELSE
-    reasons = reasons || '; only SYSDBA, the database owner or RDB$ADMIN see every attachment: run it as one of them';")
-
 # The guard the UDR edition's scripts add (gc_names_of_blr.sql is a piece of
 # it that it runs in three places).
 file(READ ${CMAKE_CURRENT_LIST_DIR}/gc_names_of_blr.sql PTBR_GC_NAMES_OF_BLR)

@@ -7,7 +7,10 @@
 set -euo pipefail
 root=$1 install=$2 work=$3
 here=$(cd "$(dirname "$0")" && pwd)
-printf "create database '%s' default character set UTF8;\ninput '%s';\ninput '%s';\n" \
-  "$work.fdb" "$install" "$here/one_query_each.sql" >"$work.sql"
+# The install, in an isql run of its own, says in one line what it declared.
+printf "create database '%s' default character set UTF8;\ninput '%s';\n" "$work.fdb" "$install" >"$work.install.sql"
+"$here/../../scripts/isql.sh" "$root" -ch UTF8 -i "$work.install.sql" >"$work.install.out" 2>&1 || true
+grep -q 'ptbr_udf: declared the ' "$work.install.out" || { cat "$work.install.out"; exit 1; }
+printf "connect '%s';\ninput '%s';\n" "$work.fdb" "$here/one_query_each.sql" >"$work.sql"
 "$here/../../scripts/isql.sh" "$root" -ch UTF8 -i "$work.sql" >"$work.out" 2>&1 || true
 diff -u "$here/one_query_each.out" "$work.out"

@@ -14,3 +14,6 @@ s/^(-At trigger '[A-Z_]+') line: [0-9]+, col: [0-9]+$/\1/
 /^-Effective user is [A-Z_]+$/d
 # So does the line of a script's EXECUTE BLOCK that stops it.
 s/^(-At block) line: [0-9]+, col: [0-9]+$/\1/
+# And the constraint and the table of a refused CHECK, and a domain's column.
+s/^(Operation violates CHECK constraint )"([^"]+)"( on view or table )"PUBLIC"\."([^"]+)"$/\1\2\3\4/
+s/^(validation error for column )"PUBLIC"\./\1/

@@ -17,7 +17,9 @@ select (select count(*) from rdb$functions where (rdb$module_name = 'ptbr_udf' o
     on c.rdb$character_set_id = coalesce(a.rdb$character_set_id, d.rdb$character_set_id)
  where a.rdb$function_name = 'STR' and a.rdb$argument_position = 1;
 
-create table cliente (id integer, nome varchar(30), busca computed by (tirar_acento(nome)));
+create domain d_limpo varchar(30) check (trim_all(value) = value);
+create table cliente (id integer, nome varchar(30), busca computed by (tirar_acento(nome)),
+  apelido d_limpo, constraint cliente_curto check (char_length(str(nome)) < 30));
 create index cliente_busca on cliente computed by (cast(tirar_acento(nome) as varchar(30)));
 create view cliente_inicio as select mid(nome, 1, 2) as inicio from cliente;
 set term ^;
@@ -35,7 +37,8 @@ drop trigger cliente_limpo;
 drop procedure centavos;
 drop view cliente_inicio;
 drop index cliente_busca;
-alter table cliente drop busca;
+alter table cliente drop busca, drop apelido, drop constraint cliente_curto;
+drop domain d_limpo;
 commit;
 input '@SQL_DIR@/uninstall.sql';
 select count(*) as after_uninstall from rdb$functions where (rdb$module_name = 'ptbr_udf' or rdb$entrypoint starting with 'ptbr_udr!');

@@ -49,15 +49,7 @@ revoke execute on function str from public;
 revoke execute on function mid from public;
 grant execute on function str to user joana;
 grant execute on function mid to role leitor with grant option;
--- Who may call what: compared before and after each switch.
-create view privilegios (p) as
-  select list(trim(rdb$relation_name) || ':' || trim(rdb$user) || '/' || rdb$user_type || '<-' ||
-              trim(rdb$grantor) || '/' || trim(rdb$privilege) || rdb$grant_option, ' ')
-    from (select * from rdb$user_privileges
-           where rdb$object_type = 15
-             and rdb$relation_name in ('STR', 'TIRAR_ACENTO', 'TRIM_ALL', 'MID', 'LOWER_CASE',
-                                       'VAL', 'FORMATAR_VALOR')
-           order by rdb$relation_name, rdb$user, rdb$privilege);
+input '@TEST_DIR@/privileges_view.sql';
 commit;
 insert into cliente (id, nome) values (1, '  JOÃO   da Silva ');
 insert into cliente (id, nome) values (2, 'Conceição');

@@ -17,7 +17,11 @@ if grep -q '^skipped: ' "$root/udf-edition" 2>/dev/null; then
   exit 77
 fi
 work=$build/sqltests/$fb_name/kill
-rm -rf "$work" && mkdir -p "$work"
+rm -rf "$work" && mkdir -p "$work/lock"
+# Its engines, killed at any instant, keep a lock directory of their own: one
+# killed while it held the lock table would leave the root's other engines
+# (the other tests on this root) waiting for ever.
+export PTBR_FB_LOCK_DIR=$work/lock
 isql() { "$scripts/isql.sh" "$root" -ch UTF8 "$@"; }
 
 # A database on the UDF edition with users of the functions, and the same

@@ -5,10 +5,11 @@
 # output. A line "-- new attachment" in a script ends one isql run and starts
 # another on the same database (a script that stops at its first error ends
 # its attachment); "-- new attachment as NAME" attaches as user NAME (the
-# embedded engine takes the name as given), "-- new attachment in locale
-# NAME" hosts the next isql in that locale (PTBR_SQL_LOCALE), "-- sweep"
-# has gfix sweep the database before the next attachment, and on Firebird
-# 2.5 a line "-- Firebird 3 and later: ..." ends the script.
+# embedded engine takes the name as given; "... as NAME role ROLE" with that
+# role too), "-- new attachment in locale NAME" hosts the next isql in that
+# locale (PTBR_SQL_LOCALE), "-- sweep" has gfix sweep the database before the
+# next attachment, and on Firebird 2.5 a line "-- Firebird 3 and later: ..."
+# ends the script.
 #
 #   run_sql_test.sh <root> <build-dir> <db-charset> <declarations> <name> [<expected>]
 #
@@ -45,29 +46,37 @@ for candidate in "${candidates[@]}"; do
   if [ -f "$here/$candidate.out" ]; then expected=$candidate; break; fi
 done
 
-# A script names the generated scripts' directory as @SQL_DIR@, and its own
-# edition's install scripts as @INSTALL@<charset>.sql.
+# A script names the generated scripts' directory as @SQL_DIR@, its own
+# edition's install scripts as @INSTALL@<charset>.sql, this directory (the
+# fixtures scripts share) as @TEST_DIR@, and its database as @DATABASE@.
 install_prefix=$build/sql/install_
 [ "$edition" = udf ] || install_prefix=$build/sql/install_udr_
 # Paths in the scripts are written as the host's engine takes them
 # (scripts/fb.sh path: Z:\... on a Windows host), and go into the scripts as
 # plain text.
 at() { "$here/../../scripts/fb.sh" "$root" path "$1"; }
-sql_dir=$(at "$build/sql") install_prefix=$(at "$install_prefix")
-sql_dir=$sql_dir install_prefix=$install_prefix awk '
-  { gsub(/@SQL_DIR@/, "\001"); gsub(/@INSTALL@/, "\002")
+sql_dir=$(at "$build/sql") install_prefix=$(at "$install_prefix") test_dir=$(at "$here")
+database=$(at "$work/test.fdb")
+sql_dir=$sql_dir install_prefix=$install_prefix test_dir=$test_dir database=$database awk '
+  { gsub(/@SQL_DIR@/, "\001"); gsub(/@INSTALL@/, "\002"); gsub(/@TEST_DIR@/, "\003")
+    gsub(/@DATABASE@/, "\004")
     out = ""
     for (i = 1; i <= length($0); i++) {
       c = substr($0, i, 1)
-      out = out (c == "\001" ? ENVIRON["sql_dir"] : c == "\002" ? ENVIRON["install_prefix"] : c)
+      if (c == "\001") c = ENVIRON["sql_dir"]
+      else if (c == "\002") c = ENVIRON["install_prefix"]
+      else if (c == "\003") c = ENVIRON["test_dir"]
+      else if (c == "\004") c = ENVIRON["database"]
+      out = out c
     }
     print out }' "$here/$name.sql" |
   awk -v dir="$work" -v major="$fb_major" '
     BEGIN { part = 1; file = dir "/part.1.sql" }
     /^-- Firebird 3 and later:/ && major < 3 { exit }
-    /^-- new attachment( as [A-Z_]+| in locale [A-Za-z_]+\.[A-Z0-9-]+)?$/ || /^-- sweep$/ {
+    /^-- new attachment( as [A-Z_]+( role [A-Z_$]+)?| in locale [A-Za-z_]+\.[A-Z0-9-]+)?$/ || /^-- sweep$/ {
       close(file); part++; file = dir "/part." part ".sql"
-      if (NF == 5 && $4 == "as") print $5 > (dir "/part." part ".user")
+      if (NF >= 5 && $4 == "as") print $5 > (dir "/part." part ".user")
+      if (NF == 7 && $6 == "role") print $7 > (dir "/part." part ".role")
       if (NF == 6) print $6 > (dir "/part." part ".locale")
       if ($2 == "sweep") print "" > (dir "/part." part ".sweep")
       next }
@@ -85,20 +94,32 @@ printf "CREATE DATABASE '%s';\nSET LIST ON;\nSELECT rdb\$get_context('SYSTEM', '
 grep -q -E "^ENGINE +$fb_version\$" "$work/version.out" ||
   { echo "FAILED: not the engine of $fb_name:"; cat "$work/version.out"; exit 1; }
 
+# A script with the line "-- in dialect 1" runs, database and attachments, in
+# SQL dialect 1.
+dialect=""
+! grep -q '^-- in dialect 1$' "$here/$name.sql" || dialect="SET SQL DIALECT 1;"
 : >"$work/actual.out"
 parts=$(ls "$work" | grep -c -E '^part\.[0-9]+\.sql$')
 for ((n = 1; n <= parts; n++)); do
   part=$work/part.$n.sql
   if [ "$n" = 1 ]; then
-    # The install script leaves BAIL ON; the test scripts go on past errors,
-    # as isql does by default.
-    printf "CREATE DATABASE '%s' DEFAULT CHARACTER SET %s;\nINPUT '%s';\nSET BAIL OFF;\n" \
-      "$(at "$work/test.fdb")" "$charset" "$(at "$build/sql/install_$declarations.sql")" >"$work/run.$n.sql"
+    # The database and its declarations, in an isql run of their own: the
+    # install says in one line what it declared, which is this step's
+    # answer, not the test's.
+    printf "%sCREATE DATABASE '%s' DEFAULT CHARACTER SET %s;\nINPUT '%s';\n" \
+      "$dialect" "$(at "$work/test.fdb")" "$charset" "$(at "$build/sql/install_$declarations.sql")" >"$work/install.sql"
+    PTBR_SQL_LOCALE=${PTBR_SQL_LOCALE:-C} "$here/../../scripts/isql.sh" "$root" -ch UTF8 -I "$work/install.sql" \
+      >"$work/install.out" 2>&1 || true
+    grep -q 'ptbr_udf: declared the ' "$work/install.out" ||
+      { cat "$work/install.out"; echo "FAILED: install_$declarations.sql"; exit 1; }
+    printf "%sCONNECT '%s'%s;\n" "$dialect" "$(at "$work/test.fdb")" "${fb_user:+ USER '$fb_user'}" >"$work/run.$n.sql"
   else
     # Firebird 2.5 embedded checks a password for a user named (firebird-host.sh's user).
     user=$fb_user
     [ ! -f "$work/part.$n.user" ] || user=$(cat "$work/part.$n.user")
-    printf "CONNECT '%s'%s;\n" "$(at "$work/test.fdb")" "${user:+ USER '$user'}" >"$work/run.$n.sql"
+    role=""
+    [ ! -f "$work/part.$n.role" ] || role=" ROLE '$(cat "$work/part.$n.role")'"
+    printf "%sCONNECT '%s'%s%s;\n" "$dialect" "$(at "$work/test.fdb")" "${user:+ USER '$user'}" "$role" >"$work/run.$n.sql"
   fi
   # Before this part, gfix sweeps the database, with no attachment open.
   if [ -f "$work/part.$n.sweep" ]; then

@@ -1,0 +1,29 @@
+  /* @name@ switched in place where it is the UDF edition's or a UDR of
+     another charset or length, with its comment; declared as the install
+     does where it is not declared at all. */
+  IF (EXISTS(SELECT 1 FROM rdb$functions f
+               LEFT JOIN rdb$function_arguments a
+                      ON a.rdb$function_name = f.rdb$function_name AND a.rdb$package_name IS NULL
+                     AND a.rdb$argument_position = 1
+               LEFT JOIN rdb$fields d ON d.rdb$field_name = a.rdb$field_source
+              WHERE f.rdb$function_name = '@name@' AND f.rdb$package_name IS NULL
+                AND (f.rdb$module_name = 'ptbr_udf'
+                     /* A UDR of texts in another charset or of another length. */
+                     OR ('@result@' = 'text' AND f.rdb$entrypoint = 'ptbr_udr!@f@'
+                         AND (d.rdb$character_set_id IS DISTINCT FROM
+                                (SELECT rdb$character_set_id FROM rdb$character_sets
+                                  WHERE rdb$character_set_name = '@charset@')
+                              OR d.rdb$character_length IS DISTINCT FROM @length@))))) THEN
+  BEGIN
+    EXECUTE STATEMENT 'ALTER FUNCTION @signature@';
+    EXECUTE STATEMENT '@comment@';
+    switched = switched + 1;
+  END
+  ELSE IF (NOT EXISTS(SELECT 1 FROM rdb$functions
+                       WHERE rdb$function_name = '@name@' AND rdb$package_name IS NULL)) THEN
+  BEGIN
+    EXECUTE STATEMENT 'CREATE FUNCTION @signature@';
+    EXECUTE STATEMENT '@comment@';
+    EXECUTE STATEMENT 'GRANT EXECUTE ON FUNCTION @f@ TO PUBLIC';
+    declared = declared + 1;
+  END

@@ -1,0 +1,51 @@
+-- A computed column stores the type its expression had when it was made.
+-- Every script that re-declares the functions gives each column that calls
+-- one (or reads such a column) the type of the new declaration: a column
+-- made under the first declarations, one made under the 1024-character one
+-- (in a table whose name must be quoted),
+-- one that reads another, and a CHECK and a domain CHECK through them, carry
+-- texts longer than 1024 once the 32765 script has run, and characters
+-- beyond ISO 8859-1 once the UTF8 one has; the same texts as the direct
+-- calls, and the CHECKs refuse what they refused before.
+set list on;
+create domain d_limpo varchar(2000) check (trim_all(value) = value);
+create table primeira (
+  id integer,
+  nome varchar(2000),
+  busca computed by (tirar_acento(nome)),
+  limpo computed by (trim_all(nome)),
+  tamanho computed by (char_length(busca)),
+  constraint primeira_limpo check (limpo = nome),
+  apelido d_limpo);
+commit;
+input '@SQL_DIR@/migrate_to_udr_iso8859_1_1024.sql';
+set bail off;
+create table "Segunda b" (nome varchar(2000), busca computed by (tirar_acento(nome)),
+  "Minúsculas" computed by (lower_case(nome)));
+commit;
+insert into "Segunda b" (nome) values (rpad('a', 1500, 'b'));
+select char_length(busca) as under_1024 from "Segunda b";
+input '@SQL_DIR@/migrate_to_udr_iso8859_1.sql';
+set bail off;
+insert into primeira (id, nome, apelido) values (1, rpad('ção', 1500, 'x'), rpad('ção', 1500, 'x'));
+select id, char_length(busca) as busca, char_length(limpo) as limpo, tamanho from primeira;
+select char_length(busca) as under_32765, char_length("Minúsculas") as minusculas,
+       char_length(tirar_acento(nome)) as direct
+  from "Segunda b";
+commit;
+input '@SQL_DIR@/migrate_to_udr_utf8.sql';
+set bail off;
+insert into primeira (id, nome, apelido) values (2, 'Preço: 10 €', 'Preço: 10 €');
+-- Refused as before: the CHECK and the domain's.
+insert into primeira (id, nome) values (3, ' Preço  €');
+insert into primeira (id, apelido) values (4, ' Preço  €');
+select id, busca, limpo, tamanho, busca = tirar_acento(nome) as same from primeira where id > 1;
+update "Segunda b" set nome = 'AÇÃO €';
+select busca as under_utf8, "Minúsculas" as minusculas from "Segunda b";
+select trim(rf.rdb$relation_name) || '.' || trim(rf.rdb$field_name) || ': ' ||
+       coalesce(trim(c.rdb$character_set_name) || ' ' || f.rdb$character_length, 'not text') as retyped
+  from rdb$relation_fields rf
+  join rdb$fields f on f.rdb$field_name = rf.rdb$field_source
+  left join rdb$character_sets c on c.rdb$character_set_id = f.rdb$character_set_id
+ where f.rdb$computed_source is not null and rf.rdb$relation_name in ('PRIMEIRA', 'Segunda b')
+ order by 1;

@@ -108,7 +108,7 @@ for ((n = 1; n <= parts; n++)); do
     # answer, not the test's.
     printf "%sCREATE DATABASE '%s' DEFAULT CHARACTER SET %s;\nINPUT '%s';\n" \
       "$dialect" "$(at "$work/test.fdb")" "$charset" "$(at "$build/sql/install_$declarations.sql")" >"$work/install.sql"
-    PTBR_SQL_LOCALE=${PTBR_SQL_LOCALE:-C} "$here/../../scripts/isql.sh" "$root" -ch UTF8 -I "$work/install.sql" \
+    PTBR_SQL_LOCALE=${PTBR_SQL_LOCALE:-} "$here/../../scripts/isql.sh" "$root" -ch UTF8 -I "$work/install.sql" \
       >"$work/install.out" 2>&1 || true
     grep -q 'ptbr_udf: declared the ' "$work/install.out" ||
       { cat "$work/install.out"; echo "FAILED: install_$declarations.sql"; exit 1; }

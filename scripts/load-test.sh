@@ -47,7 +47,9 @@
 # every round (a statement that never ends fails the test at the time limit)
 # with that one refusal a round and no other error, the server alive.
 # (Debian's 3.0.11 server dies under this load even with the guard inactive
-# and no UDR in any index: the test command runs it on 4.0 and later.)
+# and no UDR in any index, and the 6.0 snapshot's spins at full CPU with no
+# round ending, guard inactive too, in 2 of 3 runs here: the test command runs
+# it on 4.0 and 5.0.)
 #
 # The UDF edition runs on a root allowed to load build/udf; the UDR edition on
 # one that keeps UdfAccess = None, with libptbr_udr.so in its plugins/udr.

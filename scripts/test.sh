@@ -63,9 +63,11 @@ for host in "${hosts[@]}"; do
     scripts/load-test.sh --host "$host" --edition "$edition" --rows 5000 --clients 16 --rounds 3
   done
   scripts/load-test.sh --host "$host" --edition udr --rows 3000 --clients 4 --rounds 2 --scenario indexes
-  # (Debian's 3.0.11 server dies under such concurrent DDL with the guard
-  # off and no UDR in any index: the engine's, not the guard's.)
-  if [ "$(scripts/firebird-host.sh "$host" major)" -ge 4 ]; then
+  # (Debian's 3.0.11 server dies, and the 6.0 snapshot's spins for ever,
+  # under such concurrent DDL with the guard inactive too: the engines', not
+  # the guard's.)
+  major=$(scripts/firebird-host.sh "$host" major)
+  if [ "$major" -ge 4 ] && [ "$major" -le 5 ]; then
     scripts/load-test.sh --host "$host" --edition udr --rows 200 --clients 12 --rounds 2 --scenario ddl
   fi
   if [ "$(editions "$host" 2>/dev/null | head -1)" = udf ]; then

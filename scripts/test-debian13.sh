@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # The README's two commands on Debian 13 (trixie) with its own Firebird 4.0
 # packages, as a new user there runs them: a Debian 13 root made by
-# debootstrap from the Debian mirror in build/debian13/root (kept for the next
-# run, made again after a week), this source tree copied into it, and
+# debootstrap from the Debian mirror in /var/tmp/ptbr-debian13-<this tree's
+# hash>/root (debootstrap cannot make one under a path holding a space; kept
+# for the next run, made again after a week), this source tree copied into it, and
 # scripts/demo.sh and scripts/test.sh run in it under chroot, with /proc,
 # /dev/pts and /dev/shm bound in for the time of the run only. Needs root.
 # PTBR_DEBIAN_MIRROR changes the mirror.
@@ -13,7 +14,7 @@ cd "$(dirname "$0")/.."
 [ "$(id -u)" -eq 0 ] || { echo "test-debian13: chroot needs root" >&2; exit 1; }
 scripts/install-deps.sh build debootstrap
 mirror=${PTBR_DEBIAN_MIRROR:-http://deb.debian.org/debian}
-base=$PWD/build/debian13
+base=/var/tmp/ptbr-debian13-$(printf '%s' "$PWD" | sha256sum | cut -c1-12)
 root=$base/root
 mounts=(proc dev/pts dev/shm)
 unmount() {

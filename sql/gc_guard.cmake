@@ -8,9 +8,9 @@
 # (the guard lets them be, but proposes only the cooperative policy: under
 # churn 5.0.4's SuperClassic hit lock bugchecks of its own).
 #
-# The SQL here, written into the UDR edition's scripts, finds the objects
-# that would bring the functions to the garbage collector, and tells whether
-# the policy in force is one that crashes. PTBR_SQL_NAMES comes first.
+# Here the SQL files that find the indexes which would bring a UDR to the
+# garbage collector, and tell whether the policy in force crashes, are put
+# together for the scripts.
 
 # The advice every refusal ends with.
 set(PTBR_GC_ADVICE "set GCPolicy = cooperative for this database in databases.conf (or for the server in firebird.conf), restart the server and run it again")
@@ -22,7 +22,6 @@ set(PTBR_GC_ADVICE "set GCPolicy = cooperative for this database in databases.co
 #   gc_names_of_blr.sql PSQL of the guard: what an expression made or changed
 #                  in the transaction uses
 # Here they are only put together (the query goes into the PSQL as a string).
-file(READ ${CMAKE_CURRENT_LIST_DIR}/gc_policy.sql PTBR_GC_POLICY_PSQL)
 file(READ ${CMAKE_CURRENT_LIST_DIR}/gc_risks.sql risks)
 string(FIND "${risks}" "WITH RECURSIVE" start)
 string(SUBSTRING "${risks}" ${start} -1 risks)
@@ -35,6 +34,8 @@ set(PTBR_GC_RISKS_QUERY_PSQL "query = '${risks}';
 # Who sees every attachment in MON$ATTACHMENTS.
 set(PTBR_SEES_EVERY_ATTACHMENT "CURRENT_USER = 'SYSDBA' OR CURRENT_ROLE = 'RDB$ADMIN'
            OR CURRENT_USER = (SELECT TRIM(mon$owner) FROM mon$database)")
+file(READ ${CMAKE_CURRENT_LIST_DIR}/gc_policy.sql PTBR_GC_POLICY_PSQL)
+string(CONFIGURE "${PTBR_GC_POLICY_PSQL}" PTBR_GC_POLICY_PSQL @ONLY)
 
 # The guard the UDR edition's scripts add (gc_names_of_blr.sql is a piece of
 # it that it runs in three places).

@@ -22,8 +22,7 @@
       problem = 'the server runs GCPolicy = ' || TRIM(policy) || ' in ServerMode ' ||
                 TRIM(COALESCE(server_mode, 'Super'));
   END
-  ELSE IF (CURRENT_USER = 'SYSDBA' OR CURRENT_ROLE = 'RDB$ADMIN'
-           OR CURRENT_USER = (SELECT TRIM(mon$owner) FROM mon$database)) THEN
+  ELSE IF (@PTBR_SEES_EVERY_ATTACHMENT@) THEN
   BEGIN
     IF (EXISTS(SELECT 1 FROM mon$attachments
                 WHERE mon$system_flag = 1 AND mon$user = 'Garbage Collector')) THEN

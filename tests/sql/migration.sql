@@ -98,6 +98,19 @@ commit;
 input '@SQL_DIR@/migrate_to_udr_iso8859_1.sql';
 select count(*) as still_udr from rdb$functions where rdb$entrypoint starting with 'ptbr_udr!';
 
+-- read only
+-- Nor does it write anything: it runs on a read-only database, the guard
+-- kept as it is.
+set list on;
+input '@SQL_DIR@/migrate_to_udr_iso8859_1.sql';
+-- read write
+-- A guard that is not as the script makes it (here turned off) is made again.
+alter trigger ptbr_udr_gc_guard inactive;
+commit;
+set list on;
+input '@SQL_DIR@/migrate_to_udr_iso8859_1.sql';
+select rdb$trigger_inactive as guard_inactive from rdb$triggers where rdb$trigger_name = 'PTBR_UDR_GC_GUARD';
+
 -- new attachment as JOANA
 -- A user who may call str (granted to her) and tirar_acento (to PUBLIC),
 -- not mid (to a role she has not).

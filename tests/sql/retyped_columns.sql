@@ -2,7 +2,8 @@
 -- Every script that re-declares the functions gives each column that calls
 -- one (or reads such a column) the type of the new declaration: a column
 -- made under the first declarations, one made under the 1024-character one
--- (in a table whose name must be quoted),
+-- (in a table whose name must be quoted, with a column named by a reserved
+-- word),
 -- one that reads another, and a CHECK and a domain CHECK through them, carry
 -- texts longer than 1024 once the 32765 script has run, and characters
 -- beyond ISO 8859-1 once the UTF8 one has; the same texts as the direct
@@ -21,7 +22,7 @@ commit;
 input '@SQL_DIR@/migrate_to_udr_iso8859_1_1024.sql';
 set bail off;
 create table "Segunda b" (nome varchar(2000), busca computed by (tirar_acento(nome)),
-  "Minúsculas" computed by (lower_case(nome)));
+  "Minúsculas" computed by (lower_case(nome)), "VALUE" computed by (trim_all(nome)));
 commit;
 insert into "Segunda b" (nome) values (rpad('a', 1500, 'b'));
 select char_length(busca) as under_1024 from "Segunda b";
@@ -30,6 +31,7 @@ set bail off;
 insert into primeira (id, nome, apelido) values (1, rpad('ção', 1500, 'x'), rpad('ção', 1500, 'x'));
 select id, char_length(busca) as busca, char_length(limpo) as limpo, tamanho from primeira;
 select char_length(busca) as under_32765, char_length("Minúsculas") as minusculas,
+       char_length("VALUE") as reserved,
        char_length(tirar_acento(nome)) as direct
   from "Segunda b";
 commit;

@@ -8,7 +8,7 @@
 # embedded engine takes the name as given; "... as NAME role ROLE" with that
 # role too), "-- new attachment in locale NAME" hosts the next isql in that
 # locale (PTBR_SQL_LOCALE), "-- sweep" has gfix sweep the database before the
-# next attachment, and on Firebird 2.5 a line "-- Firebird 3 and later: ..."
+# next attachment ("-- read only" and "-- read write" set its mode), and on Firebird 2.5 a line "-- Firebird 3 and later: ..."
 # ends the script.
 #
 #   run_sql_test.sh <root> <build-dir> <db-charset> <declarations> <name> [<expected>]
@@ -73,12 +73,13 @@ sql_dir=$sql_dir install_prefix=$install_prefix test_dir=$test_dir database=$dat
   awk -v dir="$work" -v major="$fb_major" '
     BEGIN { part = 1; file = dir "/part.1.sql" }
     /^-- Firebird 3 and later:/ && major < 3 { exit }
-    /^-- new attachment( as [A-Z_]+( role [A-Z_$]+)?| in locale [A-Za-z_]+\.[A-Z0-9-]+)?$/ || /^-- sweep$/ {
+    /^-- new attachment( as [A-Z_]+( role [A-Z_$]+)?| in locale [A-Za-z_]+\.[A-Z0-9-]+)?$/ || /^-- (sweep|read only|read write)$/ {
       close(file); part++; file = dir "/part." part ".sql"
       if (NF >= 5 && $4 == "as") print $5 > (dir "/part." part ".user")
       if (NF == 7 && $6 == "role") print $7 > (dir "/part." part ".role")
       if (NF == 6) print $6 > (dir "/part." part ".locale")
       if ($2 == "sweep") print "" > (dir "/part." part ".sweep")
+      if ($2 == "read") print "-mode read_" $3 > (dir "/part." part ".mode")
       next }
     { print > file }'
 
@@ -125,6 +126,12 @@ for ((n = 1; n <= parts; n++)); do
   if [ -f "$work/part.$n.sweep" ]; then
     "$here/../../scripts/fb.sh" "$root" gfix -sweep "$work/test.fdb" >>"$work/actual.out" 2>&1 ||
       { cat "$work/actual.out"; echo "FAILED: gfix -sweep before $part"; exit 1; }
+  fi
+  # Or sets it read-only (or back), as gfix -mode does.
+  if [ -f "$work/part.$n.mode" ]; then
+    read -r -a mode <"$work/part.$n.mode"
+    "$here/../../scripts/fb.sh" "$root" gfix "${mode[@]}" "$work/test.fdb" >>"$work/actual.out" 2>&1 ||
+      { cat "$work/actual.out"; echo "FAILED: gfix ${mode[*]} before $part"; exit 1; }
   fi
   printf "INPUT '%s';\n" "$(at "$part")" >>"$work/run.$n.sql"
   # With a clean environment and the host's locale (or PTBR_SQL_LOCALE), so

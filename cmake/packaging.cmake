@@ -47,7 +47,8 @@ endif()
 install(DIRECTORY ${CMAKE_BINARY_DIR}/sql/ DESTINATION ${PTBR_SQL_INSTALL_DIR}
   FILES_MATCHING PATTERN "*.sql" PATTERN "CMakeFiles" EXCLUDE)
 install(FILES ${PROJECT_SOURCE_DIR}/sql/demo.sql DESTINATION ${PTBR_SQL_INSTALL_DIR})
-install(FILES ${PROJECT_SOURCE_DIR}/README.md ${PROJECT_SOURCE_DIR}/docs/guia-pt_BR.md
+install(FILES ${PROJECT_SOURCE_DIR}/README.md ${PROJECT_SOURCE_DIR}/docs/manual.md
+  ${PROJECT_SOURCE_DIR}/docs/guia-pt_BR.md ${PROJECT_SOURCE_DIR}/docs/bench-sql.txt
   DESTINATION ${CMAKE_INSTALL_DOCDIR})
 # Debian keeps the licence as copyright and a changelog in its own format,
 # compressed; the project's own changelog goes beside them.

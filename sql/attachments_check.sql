@@ -12,8 +12,9 @@
     IF (found IS NOT NULL) THEN
       reasons = reasons || '; other attachments are open: ' || found ||
         '; the engine cannot switch a function under a live attachment: disconnect them,' ||
-        ' or take the database for yourself (gfix -shut single -force 0 <database>),' ||
-        ' run this again, then gfix -online <database>';
+        ' or put the database in single-user mode (gfix -shut single -force 0 <database>,' ||
+        ' with -user and -password, or ISC_USER and ISC_PASSWORD), run this again,' ||
+        ' then gfix -online <database>';
   END
   ELSE
     reasons = reasons || '; only SYSDBA, the database owner or RDB$ADMIN see every attachment: run it as one of them';

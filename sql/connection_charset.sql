@@ -6,7 +6,7 @@ EXECUTE BLOCK RETURNS (ptbr_udf VARCHAR(300)) AS
 BEGIN
   SELECT 'ptbr_udf: nothing was changed; this attachment''s charset is ' ||
          TRIM(c.rdb$character_set_name) ||
-         ', and this script is written in UTF-8: run it with isql -ch UTF8 -i <script> <database>'
+         ', and this script is written in UTF-8: run it again with -ch UTF8 (isql -user <user> -password <password> -ch UTF8 -i <script> <database>)'
     FROM mon$attachments a
     JOIN rdb$character_sets c ON c.rdb$character_set_id = a.mon$character_set_id
    WHERE a.mon$attachment_id = CURRENT_CONNECTION AND c.rdb$character_set_name <> 'UTF8'

@@ -8,7 +8,8 @@
 #      need a UDR once migrated); the install, migration, rollback and
 #      uninstall scripts refuse on the replica, which stays as it was;
 #   2. the replica's server without the UDF module: the check names every
-#      function; at GCPolicy = cooperative: the check passes it;
+#      function; at GCPolicy = cooperative: the check names a client
+#      attached there, and passes it once the client has gone;
 #      the migration on the primary says what each replica needs before it
 #      changes anything; the replica applies it (on Firebird 4 its server is
 #      then restarted: its replication attachments stay open); UPDATEs of the
@@ -137,6 +138,23 @@ pair_stop replica
 cp "$work/firebird.conf.replica" "$conf"
 pair_conf replica cooperative
 pair_start replica
+# A client attached to the replica is named, until it goes (it reads its
+# statements from a pipe, and ends when the pipe is closed).
+mkfifo "$work/client.in"
+on replica -ch UTF8 -i "$work/client.in" >"$work/client.out" 2>&1 &
+client=$!
+exec 3<>"$work/client.in"
+echo 'select count(*) from pessoa;' >&3
+for _ in $(seq 50); do
+  [ "$(value replica "select count(*) from mon\$attachments where mon\$system_flag = 0 and mon\$attachment_id <> current_connection;")" = 1 ] && break
+  sleep 0.2
+done
+run replica check_client "$sql/check_replica.sql" || fail "check_replica.sql failed on the replica"
+exec 3>&-
+wait "$client" || { cat "$work/client.out"; fail "the replica's client"; }
+has check_client "FIX: other attachments are open here: attachment "
+has check_client "disconnect them before that change"
+has check_client "1 thing to fix here"
 run replica check_cooperative "$sql/check_replica.sql" || fail "check_replica.sql failed on the replica"
 lacks check_cooperative "FIX"
 has check_cooperative "nothing to fix here"

@@ -1,6 +1,6 @@
 /* Replication (Firebird 4 and later). On a replica nothing is changed: its
    primary's replication brings every change, and a change made here would
-   part it from the primary (a read-only replica refuses it half-way,
+   make it differ from its primary (a read-only replica refuses it half-way,
    "attempted update during read-only transaction"). On a published
    database, what each replica needs before this script's change reaches it
    is said before anything is changed: a replica applies the change as it

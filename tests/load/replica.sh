@@ -2,8 +2,9 @@
 # Both editions on a Firebird replica pair (4.0 and 5.0): a primary and an
 # asynchronous replica, private servers of one host on loopback
 # (tests/load/replica_pair.sh), run through the order docs/replicas.md gives:
-#   1. the UDF edition on the primary, published, copied to a replica whose
-#      server runs the default garbage collector policy: check_replica.sql
+#   1. the UDF edition installed on a published primary (the install says
+#      what a replica needs), copied to a replica whose server runs the
+#      default garbage collector policy: check_replica.sql
 #      passes the primary and flags the replica (its expression index will
 #      need a UDR once migrated); the install, migration, rollback and
 #      uninstall scripts refuse on the replica, which stays as it was;
@@ -67,6 +68,9 @@ value() { # <side> <sql>: one value
 echo "$fb_name: a primary with the UDF edition, published, and its replica..."
 cat >"$work/create.sql" <<SQL
 create database '$(db_of primary)' default character set UTF8;
+alter database enable publication;
+alter database include all to publication;
+commit;
 input '$sql/install_iso8859_1.sql';
 create table pessoa (id integer not null primary key, nome varchar(40), busca varchar(40));
 create index pessoa_busca on pessoa
@@ -91,12 +95,10 @@ begin
 end^
 set term ;^
 commit;
-alter database enable publication;
-alter database include all to publication;
-commit;
 SQL
 scripts/isql.sh "$(root_of primary)" -ch UTF8 -i "$work/create.sql" >"$work/create.out" 2>&1 ||
   { cat "$work/create.out"; fail "creating the primary"; }
+has create "this database is published (replication): before this change reaches a replica, the replica's server needs ptbr_udf.so in a folder that a line UdfAccess = Restrict <folder>"
 pair_copy
 pair_start primary
 pair_start replica

@@ -40,6 +40,16 @@ if [ "$fb_major" -lt 4 ] || [ "$fb_major" -gt 5 ] || [ "$fb_log" != root ] || [ 
 fi
 base=$PWD/build/fbreplica/$fb_name
 work=$base/work
+# Two ports nothing listens on (another clone's test may hold these).
+listening() {
+  awk -v port=":$(printf '%04X' "$1")" '$4 == "0A" && substr($2, length($2) - 4) == port {found = 1}
+    END {exit !found}' /proc/net/tcp /proc/net/tcp6 2>/dev/null
+}
+for ((tries = 0; tries < 20; tries++)); do
+  listening "$port" || listening $((port + 1)) || break
+  port=$((port + 2))
+done
+[ "$tries" -lt 20 ] || { echo "FAILED: no two free ports from ${PTBR_REPLICA_PORT:-3071} on" >&2; exit 1; }
 password=$(head -c 24 /dev/urandom | base64 | tr -dc 'A-Za-z0-9' | head -c 20)
 fail() { echo "FAILED ($fb_name): $*"; exit 1; }
 dies_with_us=()

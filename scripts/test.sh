@@ -16,7 +16,8 @@
 #      (refused while clients are attached, then done in single-user mode, the
 #      grants kept), DDL from many attachments at once under the UDR
 #      edition's guard, and that server's lifecycle (busy port, interrupt,
-#      kill, a server left behind).
+#      kill, a server left behind); on Firebird 4 and 5, a primary and a
+#      replica through the migration and a failover (tests/load/replica.sh).
 # The hosts: Debian's Firebird 3.0 always, then each installation named in
 # PTBR_FIREBIRD_HOSTS (colon-separated: an /opt/firebird-style tree, or its
 # tarball with a SHA256SUMS beside it; a Firebird 2.5 one runs the UDF
@@ -69,6 +70,9 @@ for host in "${hosts[@]}"; do
   major=$(scripts/firebird-host.sh "$host" major)
   if [ "$major" -ge 4 ] && [ "$major" -le 5 ]; then
     scripts/load-test.sh --host "$host" --edition udr --rows 200 --clients 12 --rounds 2 --scenario ddl
+    # A primary and a replica, from the UDF edition (which the 6.0 snapshot
+    # cannot run) to the UDR edition.
+    tests/load/replica.sh --host "$host"
   fi
   if [ "$(editions "$host" 2>/dev/null | head -1)" = udf ]; then
     scripts/load-test.sh --host "$host" --edition udf --rows 2000 --clients 4 --rounds 1 --scenario migration

@@ -1,0 +1,260 @@
+#!/usr/bin/env bash
+# Both editions on a Firebird replica pair (4.0 and 5.0): a primary and an
+# asynchronous replica, private servers of one host on loopback
+# (tests/load/replica_pair.sh), run through the order docs/replicas.md gives:
+#   1. the UDF edition installed on a published primary (the install says
+#      what a replica needs), copied to a replica whose server runs the
+#      default garbage collector policy: check_replica.sql
+#      passes the primary and flags the replica (its expression index will
+#      need a UDR once migrated); the install, migration, rollback and
+#      uninstall scripts refuse on the replica, which stays as it was;
+#   2. the replica's server without the UDF module: the check names every
+#      function; at GCPolicy = cooperative: the check names a client
+#      attached there, and passes it once the client has gone;
+#      the migration on the primary says what each replica needs before it
+#      changes anything; the replica applies it (on Firebird 4 its server is
+#      then restarted: its replication attachments stay open); UPDATEs of the
+#      indexed table reach it; both servers alive, their data, keys and
+#      declarations equal;
+#   3. failover: the replica made a primary, under the default policy again:
+#      plain DDL passes the guard, a new index over a UDR is refused.
+# Every wait is time-boxed; the servers are stopped on any exit.
+#
+#   tests/load/replica.sh [--host H] [--port N]     (ports N and N+1)
+set -euo pipefail
+cd "$(dirname "$0")/../.."
+host=debian port=${PTBR_REPLICA_PORT:-3071}
+while [ $# -gt 0 ]; do
+  case "$1" in
+    --host) host=$2 ;;
+    --port) port=$2 ;;
+    *) echo "usage: $0 [--host H] [--port N]" >&2; exit 2 ;;
+  esac
+  shift 2
+done
+scripts/build.sh >/dev/null
+eval "$(scripts/firebird-host.sh "$host")"
+if [ "$fb_major" -lt 4 ] || [ "$fb_major" -gt 5 ] || [ "$fb_log" != root ] || [ -z "$fb_security_copy" ]; then
+  echo "$fb_name: the replica test skipped: it runs Firebird 4 and 5 trees (replication from 4.0 on; it starts from the UDF edition, which 6.0 cannot run)"
+  exit 0
+fi
+base=$PWD/build/fbreplica/$fb_name
+work=$base/work
+# Two ports nothing listens on (another clone's test may hold these).
+listening() {
+  awk -v port=":$(printf '%04X' "$1")" '$4 == "0A" && substr($2, length($2) - 4) == port {found = 1}
+    END {exit !found}' /proc/net/tcp /proc/net/tcp6 2>/dev/null
+}
+for ((tries = 0; tries < 20; tries++)); do
+  listening "$port" || listening $((port + 1)) || break
+  port=$((port + 2))
+done
+[ "$tries" -lt 20 ] || { echo "FAILED: no two free ports from ${PTBR_REPLICA_PORT:-3071} on" >&2; exit 1; }
+password=$(head -c 24 /dev/urandom | base64 | tr -dc 'A-Za-z0-9' | head -c 20)
+fail() { echo "FAILED ($fb_name): $*"; exit 1; }
+dies_with_us=()
+command -v setpriv >/dev/null && dies_with_us=(setpriv --pdeathsig TERM)
+. tests/load/replica_pair.sh
+trap 'pair_stop replica; pair_stop primary' EXIT
+trap 'echo "interrupted: stopping the servers"; exit 130' INT
+trap 'echo "terminated: stopping the servers"; exit 143' TERM
+rm -rf "$base" && mkdir -p "$base"
+mkdir -p "$work"
+pair_make combined
+sql=$PWD/build/sql
+
+# Runs a script on one side into $work/<name>.out; its status is kept.
+run() { # <side> <name> <script>
+  local status=0
+  on "$1" -ch UTF8 -i "$3" >"$work/$2.out" 2>&1 || status=$?
+  return $status
+}
+has() { grep -q -F -- "$2" "$work/$1.out" || { cat "$work/$1.out"; fail "$1: no '$2'"; }; }
+lacks() { ! grep -q -F -- "$2" "$work/$1.out" || { cat "$work/$1.out"; fail "$1: '$2'"; }; }
+value() { # <side> <sql>: one value
+  printf 'set list on;\n%s\n' "$2" | on "$1" -ch UTF8 | awk 'NF >= 2 {sub(/^[^ ]+ +/, ""); print; exit}'
+}
+
+echo "$fb_name: a primary with the UDF edition, published, and its replica..."
+cat >"$work/create.sql" <<SQL
+create database '$(db_of primary)' default character set UTF8;
+alter database enable publication;
+alter database include all to publication;
+commit;
+input '$sql/install_iso8859_1.sql';
+create table pessoa (id integer not null primary key, nome varchar(40), busca varchar(40));
+create index pessoa_busca on pessoa
+  computed by (cast(tirar_acento(nome) as varchar(40) character set iso8859_1));
+set term ^;
+create trigger pessoa_busca_bi for pessoa before insert or update as
+begin
+  new.busca = cast(tirar_acento(new.nome) as varchar(40) character set iso8859_1);
+end^
+create procedure nomes returns (n varchar(40)) as
+begin
+  for select cast(trim_all(nome) as varchar(40)) from pessoa order by id into n do suspend;
+end^
+execute block as
+  declare i integer = 0;
+begin
+  while (i < 300) do
+  begin
+    insert into pessoa (id, nome) values (:i, decode(mod(:i, 3), 0, 'São Paulo', 1, 'JOÃO  da Silva', 'Ação'));
+    i = i + 1;
+  end
+end^
+set term ;^
+commit;
+SQL
+scripts/isql.sh "$(root_of primary)" -ch UTF8 -i "$work/create.sql" >"$work/create.out" 2>&1 ||
+  { cat "$work/create.out"; fail "creating the primary"; }
+has create "this database is published (replication): before this change reaches a replica, the replica's server needs ptbr_udf.so in a folder that a line UdfAccess = Restrict <folder>"
+pair_copy
+pair_start primary
+pair_start replica
+echo "insert into pessoa (id, nome) values (1000, 'Brasília'); commit;" | on primary -ch UTF8
+replicated "select count(*) from pessoa;" 301
+
+echo "check_replica.sql on each side; the scripts on the replica..."
+run primary check_primary "$sql/check_replica.sql" || fail "check_replica.sql failed on the primary"
+has check_primary "this database is published"
+has check_primary "TIRAR_ACENTO (the UDF edition, ptbr_udf.so) is callable here"
+has check_primary "index PESSOA_BUSCA on PESSOA will need a UDR for its keys once the functions are the UDR edition"
+has check_primary "nothing to fix here"
+run replica check_default "$sql/check_replica.sql" || fail "check_replica.sql failed on the replica"
+has check_default "this database is a read-only replica"
+has check_default "MID (the UDF edition, ptbr_udf.so) is callable here"
+has check_default "FIX: index PESSOA_BUSCA on PESSOA will need a UDR"
+has check_default "GCPolicy = combined"
+has check_default "1 thing to fix here"
+for script in install_udr_iso8859_1.sql migrate_to_udr_iso8859_1.sql rollback_to_udf_iso8859_1.sql uninstall.sql; do
+  if run replica "refused.$script" "$sql/$script"; then fail "$script ran on the replica"; fi
+  has "refused.$script" "nothing was changed; this database is a read-only replica: run $script on its primary"
+  lacks "refused.$script" "read-only transaction"
+done
+[ "$(value replica "select count(*) from rdb\$functions where rdb\$module_name = 'ptbr_udf';")" = 7 ] ||
+  fail "the replica's functions changed"
+
+echo "the replica's server without the UDF module, then at GCPolicy = cooperative..."
+# A server that cannot load ptbr_udf.so: each function is named.
+conf=$(root_of replica)/firebird.conf
+pair_stop replica
+cp "$conf" "$work/firebird.conf.replica"
+sed -i -E 's/^UdfAccess = .*/UdfAccess = None/' "$conf"
+pair_start replica
+run replica check_no_module "$sql/check_replica.sql" || fail "check_replica.sql failed on the replica"
+has check_no_module "FIX: VAL (the UDF edition, ptbr_udf.so) fails here"
+has check_no_module "ptbr_udf.so must be in a folder that a line UdfAccess = Restrict <folder>"
+has check_no_module "8 things to fix here"
+pair_stop replica
+cp "$work/firebird.conf.replica" "$conf"
+pair_conf replica cooperative
+pair_start replica
+# A client attached to the replica is named, until it goes (it reads its
+# statements from a pipe, and ends when the pipe is closed).
+mkfifo "$work/client.in"
+on replica -ch UTF8 -i "$work/client.in" >"$work/client.out" 2>&1 &
+client=$!
+exec 3<>"$work/client.in"
+echo 'select count(*) from pessoa;' >&3
+for _ in $(seq 50); do
+  [ "$(value replica "select count(*) from mon\$attachments where mon\$system_flag = 0 and mon\$attachment_id <> current_connection;")" = 1 ] && break
+  sleep 0.2
+done
+run replica check_client "$sql/check_replica.sql" || fail "check_replica.sql failed on the replica"
+exec 3>&-
+wait "$client" || { cat "$work/client.out"; fail "the replica's client"; }
+has check_client "FIX: other attachments are open here: attachment "
+has check_client "disconnect them before that change"
+has check_client "1 thing to fix here"
+run replica check_cooperative "$sql/check_replica.sql" || fail "check_replica.sql failed on the replica"
+lacks check_cooperative "FIX"
+has check_cooperative "nothing to fix here"
+run primary migration "$sql/migrate_to_udr_iso8859_1.sql" || { cat "$work/migration.out"; fail "the migration on the primary"; }
+# What the replicas need, said before the change.
+notice=$(grep -n -F "this database is published (replication): before this change reaches a replica" "$work/migration.out" | cut -d: -f1)
+done_line=$(grep -n -F "switched 7" "$work/migration.out" | cut -d: -f1)
+[ -n "$notice" ] && [ -n "$done_line" ] && [ "$notice" -lt "$done_line" ] ||
+  { cat "$work/migration.out"; fail "the migration did not say what the replicas need before the switch"; }
+has migration "libptbr_udr.so in its plugins/udr"
+has migration "the functions are needed by index PESSOA_BUSCA on PESSOA"
+has migration "check_replica.sql"
+replicated "select count(*) from rdb\$functions where rdb\$entrypoint starting with 'ptbr_udr!';" 7
+replicated "select count(*) from rdb\$triggers where rdb\$trigger_name = 'PTBR_UDR_GC_GUARD';" 1
+if [ "$fb_major" = 4 ]; then
+  # Firebird 4 keeps the replication attachments open after a replicated
+  # UDR declaration (the check names them): the order restarts the
+  # replica's server here.
+  run replica check_before_restart "$sql/check_replica.sql" || fail "check_replica.sql failed on the replica"
+  has check_before_restart "(local: the replication's own, or embedded)"
+  has check_before_restart "restart it once the change is applied"
+  pair_stop replica
+  pair_start replica
+fi
+run replica check_migrated "$sql/check_replica.sql" || fail "check_replica.sql failed on the migrated replica"
+has check_migrated "TIRAR_ACENTO (the UDR edition, libptbr_udr.so) is callable here"
+has check_migrated "index PESSOA_BUSCA on PESSOA needs a UDR for its keys"
+has check_migrated "nothing to fix here"
+
+echo "UPDATEs of the indexed table on the primary, applied by the replica..."
+cat >"$work/churn.sql" <<'SQL'
+update pessoa set nome = nome || ' ' where mod(id, 2) = 0;
+commit;
+update pessoa set nome = trim(nome) where mod(id, 2) = 0;
+commit;
+delete from pessoa where mod(id, 10) = 9;
+commit;
+update pessoa set nome = 'Paraná' where id = 1000;
+commit;
+select count(*) from pessoa where busca = 'PARANA';
+SQL
+for round in 1 2 3; do
+  run primary "churn.$round" "$work/churn.sql" || { cat "$work/churn.$round.out"; fail "UPDATEs on the primary"; }
+done
+replicated "select count(*) from pessoa where nome = 'Paraná';" 1
+# The replica reads its old row versions (its garbage collector meets them).
+echo "select count(*) from pessoa; select count(*) from nomes;" | on replica -ch UTF8 >/dev/null ||
+  fail "reading the replica"
+pair_alive primary || fail "the primary server died"
+pair_alive replica || fail "the replica server died (see $base/replica/replication.log)"
+cat >"$work/same.sql" <<'SQL'
+set list on;
+select count(*) as n, list(id || nome || busca, ',') as rows_ from (select id, nome, busca from pessoa order by id);
+select list(n, ',') as through_procedure from nomes;
+select count(*) as found_by_key from pessoa
+ where cast(tirar_acento(nome) as varchar(40) character set iso8859_1) = 'SAO PAULO';
+select list(trim(rdb$function_name) || ':' || coalesce(trim(rdb$entrypoint), ''), ',') as functions_
+  from (select rdb$function_name, rdb$entrypoint from rdb$functions order by 1);
+SQL
+for side in primary replica; do
+  run "$side" "same.$side" "$work/same.sql" || { cat "$work/same.$side.out"; fail "reading the $side"; }
+done
+cmp -s "$work/same.primary.out" "$work/same.replica.out" ||
+  { diff "$work/same.primary.out" "$work/same.replica.out" | head -20; fail "the primary and the replica differ"; }
+grep -q -E '^FOUND_BY_KEY +[1-9]' "$work/same.replica.out" || fail "no row found through the index's key"
+
+echo "failover: the replica made a primary, under the default policy..."
+pair_stop replica
+scripts/fb.sh "$(root_of replica)" gfix -replica none "$(db_of replica)" >"$work/failover.out" 2>&1 ||
+  { cat "$work/failover.out"; fail "gfix -replica none"; }
+pair_conf replica combined
+pair_start replica
+cat >"$work/plain_ddl.sql" <<'SQL'
+set bail on;
+create table cidade (id integer not null primary key, nome varchar(40));
+commit;
+alter table pessoa add uf char(2);
+commit;
+create view nomes_sp as select id, nome from pessoa where busca = 'SAO PAULO';
+commit;
+create index pessoa_uf on pessoa (uf);
+commit;
+SQL
+run replica plain_ddl "$work/plain_ddl.sql" || { cat "$work/plain_ddl.out"; fail "plain DDL on the promoted replica"; }
+echo "create index cidade_busca on cidade computed by (cast(tirar_acento(nome) as varchar(40) character set iso8859_1));" \
+  >"$work/risky_ddl.sql"
+if run replica risky_ddl "$work/risky_ddl.sql"; then fail "the guard let a new index over a UDR pass under GCPolicy = combined"; fi
+has risky_ddl "refused: index CIDADE_BUSCA"
+pair_alive replica || fail "the promoted replica's server died"
+pair_alive primary || fail "the primary server died"
+echo "$fb_name: the replica pair passed: check, refusals, migration order, failover"

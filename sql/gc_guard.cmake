@@ -54,6 +54,9 @@ file(READ ${CMAKE_CURRENT_LIST_DIR}/gc_guard.sql.in guard)
 set(PTBR_GC_GUARD_DIGEST "@PTBR_GC_GUARD_DIGEST@")
 string(CONFIGURE "${guard}" guard @ONLY)
 string(FIND "${guard}" "CREATE OR ALTER TRIGGER" start)
+# Its opening comment stays in the scripts, before the block.
+string(SUBSTRING "${guard}" 0 ${start} PTBR_GC_GUARD_ABOUT)
+string(STRIP "${PTBR_GC_GUARD_ABOUT}" PTBR_GC_GUARD_ABOUT)
 string(SUBSTRING "${guard}" ${start} -1 guard)
 string(STRIP "${guard}" guard)
 # The pieces are cut at any byte: the text must be ASCII for no character to

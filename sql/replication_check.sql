@@ -27,7 +27,7 @@ BEGIN
     ptbr_udf = 'ptbr_udf: nothing was changed; this database is a ' ||
       TRIM(IIF(replica_mode = 1, 'read-only', 'read-write')) || ' replica: run @SCRIPT@ on its primary' ||
       ' (replication brings the change here), and here check_replica.sql, which changes nothing:' ||
-      ' isql -ch UTF8 -i check_replica.sql <this database>';
+      ' isql -user <user> -password <password> -ch UTF8 -i check_replica.sql <this database>';
     SUSPEND;
     stop = CAST('ptbr_udf: stopped, see above' AS INTEGER);
   END
@@ -39,7 +39,8 @@ BEGIN
   BEGIN
     ptbr_udf = 'ptbr_udf: this database is published (replication): before this change reaches a' ||
       ' replica, the replica''s server needs ' || needs || '; then run on each replica' ||
-      ' isql -ch UTF8 -i check_replica.sql <replica>, which changes nothing and says what is' ||
+      ' isql -user <user> -password <password> -ch UTF8 -i check_replica.sql <replica>, which changes' ||
+      ' nothing and says what is' ||
       ' missing: a replica that cannot apply the change stops there, and only its' ||
       ' replication.log says so';
     SUSPEND;

@@ -11,8 +11,8 @@
 #
 #   tests/check_doc_names.sh <source-dir> <build-dir> [document ...]
 #
-# Without documents it reads README.md, docs/manual.md, docs/guia-pt_BR.md and
-# the LEIA-ME templates. Prints each missing name with its document and exits 1.
+# Without documents it reads README.md, every docs/*.md (the manual, the guide
+# and their chapters) and the LEIA-ME templates. Prints each missing name with its document and exits 1.
 set -euo pipefail
 # Words are split, never expanded as file names: a name such as
 # migrate_to_udr_*.sql is matched where it is said to lie, not here.
@@ -21,8 +21,9 @@ set -f
 src=$(realpath "$1") build=$(realpath "$2")
 shift 2
 if [ $# -eq 0 ]; then
-  set -- "$src/README.md" "$src/docs/manual.md" "$src/docs/guia-pt_BR.md" \
-         "$src/cmake/LEIA-ME-linux.txt.in" "$src/windows/LEIA-ME.txt.in"
+  set +f
+  set -- "$src/README.md" "$src"/docs/*.md "$src/cmake/LEIA-ME-linux.txt.in" "$src/windows/LEIA-ME.txt.in"
+  set -f
 fi
 # The names of the tree's files (a template X.in counts as the X it makes),
 # and of the scripts the build writes.

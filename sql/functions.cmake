@@ -31,3 +31,10 @@ set(PTBR_COMMENT_mid "bytes da posição i à j (a partir de 1, ambas incluídas
 set(PTBR_COMMENT_lower_case "só A-Z em minúsculas; as maiúsculas acentuadas ficam. lower_case(''ÁGUA Boa'') = ''Água boa''")
 set(PTBR_COMMENT_val "o número sem mudança, com -0 dado como 0. NULL dá 0")
 set(PTBR_COMMENT_formatar_valor "corta em direção a zero para um múltiplo de 1/f, sem arredondar. formatar_valor(1.239, 100) = 1.23")
+
+# How the rollback's PSQL mid calls the UDF edition's, whose positions are
+# SMALLINTs: wrong positions (NULL counts as 0) as 0, the UDF's own answer to
+# them, and the rest cut to 32767, past any text's end as the UDR's are.
+set(PTBR_UDF_CALL_mid "texto,
+    IIF(COALESCE(inicio, 0) < 1 OR COALESCE(inicio, 0) > COALESCE(fim, 0), 0, MINVALUE(inicio, 32767)),
+    MAXVALUE(0, MINVALUE(COALESCE(fim, 0), 32767))")

@@ -5,8 +5,9 @@
 -- under the same names, and keeps every grant; an expression index blocks
 -- it under the default garbage collector policy, at any depth, as does the
 -- other charset's script. Running it twice is harmless; the short
--- declaration and the UTF8 one re-declare in place; the rollback works once
--- nothing uses the functions, and keeps the grants too.
+-- declaration and the UTF8 one re-declare in place; once nothing uses the
+-- functions, the rollback declares them again, and keeps the grants too
+-- (rollback_in_place.sql keeps what uses them).
 set list on;
 create table cliente (
   id integer not null primary key,
@@ -119,7 +120,6 @@ input '@SQL_DIR@/migrate_to_udr_iso8859_1.sql';
 set bail off;
 select n as longo from longo_limpo;
 commit;
-input '@SQL_DIR@/rollback_to_udf_iso8859_1.sql';
 
 -- new attachment
 set list on;

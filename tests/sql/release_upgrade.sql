@@ -2,8 +2,9 @@
 -- (tests/data/1.0.0), used as an application's is (dependents_database.sql),
 -- taken to this release by upgrade.sql: what uses the functions answers as
 -- before, with its grants and comments; the functions' comments and the
--- guard become this release's, the guard the same as this release's install
--- writes; a second run writes no metadata and makes no DDL at all.
+-- guard become this release's, the guard the same as this release's scripts
+-- write (and none on the UDF edition); a second run writes no metadata and
+-- makes no DDL at all.
 set list on;
 input '@SQL_DIR@/uninstall.sql';
 input '@TEST_DIR@/../data/1.0.0/install_@DECLARATIONS@.sql';
@@ -30,22 +31,17 @@ select count(*) as reescritos from metadados m
 select (select count(*) from metadados) - (select count(*) from versoes) as novos from rdb$database;
 commit;
 -- new attachment
--- The guard (or its absence) is the one this release's install writes, on a
--- database of its own.
+-- The guard the upgrade left (none on the UDF edition), beside the one this
+-- release's scripts write: the migration writes it again even where it has
+-- nothing to switch, as on the UDR edition's declaration here.
 set list on;
-create database '@DATABASE@.fresh.fdb' default character set UTF8;
-input '@INSTALL@iso8859_1.sql';
+create table guarda_atualizada (fonte blob sub_type text);
+insert into guarda_atualizada
+  select rdb$trigger_source from rdb$triggers where rdb$trigger_name = 'PTBR_UDR_GC_GUARD';
 commit;
-set term ^;
-execute block returns (guarda varchar(40)) as
-  declare fresh blob sub_type text;
-  declare upgraded blob sub_type text;
-begin
-  fresh = (select rdb$trigger_source from rdb$triggers where rdb$trigger_name = 'PTBR_UDR_GC_GUARD');
-  execute statement 'select rdb$trigger_source from rdb$triggers where rdb$trigger_name = ''PTBR_UDR_GC_GUARD'''
-    on external '@DATABASE@' as user 'SYSDBA' password 'local' into upgraded;
-  guarda = iif(fresh is null and upgraded is null, 'none in either',
-               iif(fresh = upgraded, 'the same as the install''s', 'different'));
-  suspend;
-end^
-set term ;^
+input '@SQL_DIR@/migrate_to_udr_iso8859_1_1024.sql';
+select iif(not exists(select 1 from guarda_atualizada), 'none after the upgrade',
+           iif((select fonte from guarda_atualizada) =
+               (select rdb$trigger_source from rdb$triggers where rdb$trigger_name = 'PTBR_UDR_GC_GUARD'),
+               'the same as this release writes', 'different')) as guarda
+  from rdb$database;

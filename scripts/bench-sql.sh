@@ -14,15 +14,20 @@
 #   scripts/bench-sql.sh [--rows N] [--rounds N] [--lengths "40 255 ..."]
 #
 # --lengths adds the cost-by-length curve: tirar_acento and the floor declared
-# with texts of each length.
+# with texts of each length. --only REGEX runs the queries whose label matches
+# it (with the scans and floors they are net of). The rollback's way on a
+# database whose objects use the functions (rollback_to_udf after
+# migrate_to_udr, at the default and the short declaration: PSQL functions
+# over the UDF edition) is measured beside the plain UDF and a PSQL
+# pass-through of the same declaration.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-usage() { echo "usage: $0 [--rows N] [--rounds N] [--lengths \"L1 L2 ...\"]" >&2; exit 2; }
-rows=1000000 rounds=3 lengths=""
+usage() { echo "usage: $0 [--rows N] [--rounds N] [--lengths \"L1 L2 ...\"] [--only REGEX]" >&2; exit 2; }
+rows=1000000 rounds=3 lengths="" only=""
 while [ $# -gt 0 ]; do
   [ $# -ge 2 ] || usage
   case "$1" in
-    --rows) rows=$2 ;; --rounds) rounds=$2 ;; --lengths) lengths=$2 ;; *) usage ;;
+    --rows) rows=$2 ;; --rounds) rounds=$2 ;; --lengths) lengths=$2 ;; --only) only=$2 ;; *) usage ;;
   esac
   shift 2
 done
@@ -93,6 +98,30 @@ commit;
 SQL
 } >"$work/utf8.sql"
 
+# The rollback's PSQL functions over the UDF edition: a database that a view
+# uses every function of, moved to the UDR edition at a declared length and
+# back, with a PSQL pass-through of that length beside them.
+for length in 32765 "$udr_length"; do
+  migrate=migrate_to_udr_iso8859_1.sql
+  [ "$length" = 32765 ] || migrate=migrate_to_udr_iso8859_1_$length.sql
+  t="VARCHAR($length) CHARACTER SET ISO8859_1"
+  cat >"$work/psql$length.sql" <<SQL
+input '@SQL@/install_iso8859_1.sql';
+create view uses_every_function as
+  select cast(str('a') as varchar(1)) a, cast(tirar_acento('a') as varchar(1)) b,
+         cast(trim_all('a') as varchar(1)) c, cast(mid('a', 1, 1) as varchar(1)) d,
+         cast(lower_case('a') as varchar(1)) e, val(1) f, formatar_valor(1, 100) g
+    from rdb\$database;
+commit;
+input '@SQL@/$migrate';
+input '@SQL@/rollback_to_udf_iso8859_1.sql';
+set term ^;
+create function eco_psql (texto $t) returns $t as begin return texto; end^
+set term ;^
+commit;
+SQL
+done
+
 r24="nome"
 for pair in á:a é:e í:i ó:o ú:u â:a ê:e ô:o ã:a õ:o à:a ç:c Á:A É:E Í:I Ó:O Ú:U Â:A Ê:E Ô:O Ã:A Õ:O À:A Ç:C; do
   r24="replace($r24, '${pair%%:*}', '${pair##*:}')"
@@ -139,13 +168,37 @@ queries+=(
   "mid udr utf8|utf8|scan (utf8 db)|floor mid utf8|sum(char_length(mid(nome, 2, 10)))"
   "lower_case udr utf8|utf8|scan (utf8 db)|floor text utf8|sum(char_length(lower_case(nome)))"
 )
+for length in 32765 "$udr_length"; do
+  queries+=(
+    "scan (psql$length db)|psql$length||-|sum(char_length(nome))"
+    "psql floor @$length|psql$length|scan (psql$length db)|-|sum(char_length(eco_psql(nome)))"
+    "tirar_acento udf in $length|psql$length|scan (psql$length db)|-|sum(char_length(ptbr_udf_tirar_acento(nome)))"
+    "tirar_acento rollback @$length|psql$length|scan (psql$length db)|-|sum(char_length(tirar_acento(nome)))"
+  )
+done
 for l in $lengths; do
   queries+=("floor @$l|udr|scan (udr db)|-|sum(char_length(eco_$l(nome)))")
   queries+=("tirar_acento udr @$l|udr|scan (udr db)|floor @$l|sum(char_length(tirar_acento_$l(nome)))")
 done
 
+# --only: the queries it names, and the scans and floors they are net of.
+if [ -n "$only" ]; then
+  wanted=()
+  for q in "${queries[@]}"; do
+    IFS='|' read -r label _ base floor _ <<<"$q"
+    if [[ "$label" =~ $only ]]; then wanted+=("$label" "$base" "$floor"); fi
+  done
+  kept=()
+  for q in "${queries[@]}"; do
+    label=${q%%|*}
+    for w in "${wanted[@]}"; do [ "$w" != "$label" ] || { kept+=("$q"); break; }; done
+  done
+  queries=("${kept[@]}")
+fi
+dbs=$(for q in "${queries[@]}"; do IFS='|' read -r _ db _ <<<"$q"; echo "$db"; done | sort -u)
+
 for name in "${names_of_hosts[@]}"; do
-  for db in udf udr utf8; do
+  for db in $dbs; do
     echo "$name: creating $rows rows ($db)..."
     charset=ISO8859_1
     [ "$db" != utf8 ] || charset=UTF8
@@ -240,12 +293,23 @@ BEGIN {
     worst = 0
     for (q = 1; q <= nq; q++) {
       label = query[q]
-      if (floor[label] == "-" || label ~ /@/) continue
+      if (floor[label] == "-" || label ~ /@/ || !((host[h], floor[label]) in t)) continue
       r = net[host[h], label] / net[host[h], floor[label]]
       if (r > worst) { worst = r; which = label }
     }
-    printf "%s: the highest UDR net cost over its floor is %.2f x (%s)\n", host[h], worst, which
+    if (worst > 0)
+      printf "%s: the highest UDR net cost over its floor is %.2f x (%s)\n", host[h], worst, which
   }
+  for (h = 1; h <= nh; h++) for (q = 1; q <= nq; q++) {
+    label = query[q]
+    if (label !~ /^tirar_acento rollback @/) continue
+    len = substr(label, 24)
+    u = net[host[h], "tirar_acento udf in " len]
+    p = net[host[h], "psql floor @" len]
+    printf "%s: the rollback'"'"'s tirar_acento at %s costs %.2f x the plain UDF, a PSQL pass-through of that declaration %.2f x\n",
+      host[h], len, net[host[h], label] / u, p / u
+  }
+  if (!((host[1], "tirar_acento udr") in t)) exit
   for (h = 1; h <= nh; h++) {
     u = net[host[h], "tirar_acento udr"]
     printf "%s: tirar_acento udr is %.1f x faster than the udf and %.1f x faster than upper+24 replace\n",

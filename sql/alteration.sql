@@ -1,5 +1,6 @@
-  /* @name@ switched in place where it is the UDF edition's or a UDR of
-     another charset or length, with its comment; declared as the install
+  /* @name@ switched in place where it is the UDF edition's (or the
+     rollback's PSQL function over it) or a UDR of another charset or length,
+     with its comment; declared as the install
      does where it is not declared at all. */
   IF (EXISTS(SELECT 1 FROM rdb$functions f
                LEFT JOIN rdb$function_arguments a
@@ -7,7 +8,7 @@
                      AND a.rdb$argument_position = 1
                LEFT JOIN rdb$fields d ON d.rdb$field_name = a.rdb$field_source
               WHERE f.rdb$function_name = '@name@' AND f.rdb$package_name IS NULL
-                AND (f.rdb$module_name = 'ptbr_udf'
+                AND (f.rdb$module_name = 'ptbr_udf' OR @PTBR_IS_WRAPPER@
                      /* A UDR of texts in another charset or of another length. */
                      OR ('@result@' = 'text' AND f.rdb$entrypoint = 'ptbr_udr!@f@'
                          AND (d.rdb$character_set_id IS DISTINCT FROM

@@ -31,3 +31,10 @@ set(PTBR_COMMENT_mid "os caracteres de TEXTO da posição INICIO até FIM (conta
 set(PTBR_COMMENT_lower_case "só as letras A-Z viram minúsculas; as maiúsculas acentuadas ficam como estão. lower_case(''ÁGUA Boa'') = ''Água boa''")
 set(PTBR_COMMENT_val "o número sem mudança; -0 vira 0 e NULL vira 0")
 set(PTBR_COMMENT_formatar_valor "trunca NUMERO (em direção a zero) para um múltiplo de 1/FATOR, sem arredondar. formatar_valor(1.239, 100) = 1.23")
+
+# How the rollback's PSQL mid calls the UDF edition's, whose positions are
+# SMALLINTs: wrong positions (NULL counts as 0) as 0, the UDF's own answer to
+# them, and the rest cut to 32767, past any text's end as the UDR's are.
+set(PTBR_UDF_CALL_mid "texto,
+    IIF(COALESCE(inicio, 0) < 1 OR COALESCE(inicio, 0) > COALESCE(fim, 0), 0, MINVALUE(inicio, 32767)),
+    MAXVALUE(0, MINVALUE(COALESCE(fim, 0), 32767))")

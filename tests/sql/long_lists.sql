@@ -1,7 +1,7 @@
--- No list has a fixed size: with 300 views over a function the rollback
+-- No list has a fixed size: with 300 views over a function the uninstall
 -- names every one of them (a list of about 12 000 characters), and with
--- grants to 300 users (GRANT statements of about 25 000) it declares the
--- functions again with every grant.
+-- grants to 300 users (GRANT statements of about 25 000) the rollback
+-- declares the functions again with every grant.
 set list on;
 set term ^;
 execute block as
@@ -19,7 +19,7 @@ end^
 set term ;^
 commit;
 input '@SQL_DIR@/migrate_to_udr_iso8859_1.sql';
-input '@SQL_DIR@/rollback_to_udf_iso8859_1.sql';
+input '@SQL_DIR@/uninstall.sql';
 
 -- new attachment
 set list on;

@@ -5,8 +5,9 @@
 -- under the same names, and keeps every grant; an expression index blocks
 -- it under the default garbage collector policy, at any depth, as does the
 -- other charset's script. Running it twice is harmless; the short
--- declaration and the UTF8 one re-declare in place; the rollback works once
--- nothing uses the functions, and keeps the grants too.
+-- declaration and the UTF8 one re-declare in place; once nothing uses the
+-- functions, the rollback declares them again, and keeps the grants too
+-- (rollback_in_place.sql keeps what uses them).
 set list on;
 create table cliente (
   id integer not null primary key,
@@ -80,7 +81,7 @@ set bail off;
 -- The attachment that ran the switch goes on with the procedures, the
 -- triggers and the views that use the functions.
 select c, v from centavos(1.239);
-select count(*) as now_udr, min(rdb$description) starting with 'ptbr_udf 1.0.0 (UDR): ' as described
+select count(*) as now_udr, min(rdb$description) starting with 'ptbr_udf 1.1.0 (UDR): ' as described
   from rdb$functions where rdb$engine_name = 'UDR' and rdb$entrypoint starting with 'ptbr_udr!';
 select f.rdb$character_length as declared from rdb$function_arguments a
   join rdb$fields f on f.rdb$field_name = a.rdb$field_source
@@ -132,7 +133,6 @@ input '@SQL_DIR@/migrate_to_udr_iso8859_1.sql';
 set bail off;
 select n as longo from longo_limpo;
 commit;
-input '@SQL_DIR@/rollback_to_udf_iso8859_1.sql';
 
 -- new attachment
 set list on;

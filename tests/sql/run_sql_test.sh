@@ -48,7 +48,8 @@ done
 
 # A script names the generated scripts' directory as @SQL_DIR@, its own
 # edition's install scripts as @INSTALL@<charset>.sql, this directory (the
-# fixtures scripts share) as @TEST_DIR@, and its database as @DATABASE@.
+# fixtures scripts share) as @TEST_DIR@, its database as @DATABASE@, and
+# its declarations' name (iso8859_1, udr_iso8859_1, ...) as @DECLARATIONS@.
 install_prefix=$build/sql/install_
 [ "$edition" = udf ] || install_prefix=$build/sql/install_udr_
 # Paths in the scripts are written as the host's engine takes them
@@ -57,9 +58,9 @@ install_prefix=$build/sql/install_
 at() { "$here/../../scripts/fb.sh" "$root" path "$1"; }
 sql_dir=$(at "$build/sql") install_prefix=$(at "$install_prefix") test_dir=$(at "$here")
 database=$(at "$work/test.fdb")
-sql_dir=$sql_dir install_prefix=$install_prefix test_dir=$test_dir database=$database awk '
+sql_dir=$sql_dir install_prefix=$install_prefix test_dir=$test_dir database=$database declarations=$declarations awk '
   { gsub(/@SQL_DIR@/, "\001"); gsub(/@INSTALL@/, "\002"); gsub(/@TEST_DIR@/, "\003")
-    gsub(/@DATABASE@/, "\004")
+    gsub(/@DATABASE@/, "\004"); gsub(/@DECLARATIONS@/, ENVIRON["declarations"])
     out = ""
     for (i = 1; i <= length($0); i++) {
       c = substr($0, i, 1)

@@ -47,9 +47,7 @@ endif()
 install(DIRECTORY ${CMAKE_BINARY_DIR}/sql/ DESTINATION ${PTBR_SQL_INSTALL_DIR}
   FILES_MATCHING PATTERN "*.sql" PATTERN "CMakeFiles" EXCLUDE)
 install(FILES ${PROJECT_SOURCE_DIR}/sql/demo.sql DESTINATION ${PTBR_SQL_INSTALL_DIR})
-install(FILES ${PROJECT_SOURCE_DIR}/README.md ${PROJECT_SOURCE_DIR}/docs/manual.md
-  ${PROJECT_SOURCE_DIR}/docs/guia-pt_BR.md ${PROJECT_SOURCE_DIR}/docs/bench-sql.txt
-  DESTINATION ${CMAKE_INSTALL_DOCDIR})
+install(FILES ${PROJECT_SOURCE_DIR}/README.md ${PTBR_DOCS} DESTINATION ${CMAKE_INSTALL_DOCDIR})
 # Debian keeps the licence as copyright and a changelog in its own format,
 # compressed; the project's own changelog goes beside them.
 install(FILES ${PROJECT_SOURCE_DIR}/LICENSE DESTINATION ${CMAKE_INSTALL_DOCDIR} RENAME copyright)
@@ -64,9 +62,7 @@ install(DIRECTORY ${CMAKE_BINARY_DIR}/sql/ DESTINATION sql COMPONENT tree EXCLUD
   FILES_MATCHING PATTERN "*.sql" PATTERN "CMakeFiles" EXCLUDE)
 configure_file(${CMAKE_CURRENT_LIST_DIR}/LEIA-ME-linux.txt.in ${CMAKE_BINARY_DIR}/tree/LEIA-ME.txt @ONLY)
 install(FILES ${PROJECT_SOURCE_DIR}/sql/demo.sql DESTINATION sql COMPONENT tree EXCLUDE_FROM_ALL)
-# The guide with the manual and the benchmark's figures it links to.
-install(FILES ${PROJECT_SOURCE_DIR}/LICENSE ${PROJECT_SOURCE_DIR}/docs/guia-pt_BR.md
-  ${PROJECT_SOURCE_DIR}/docs/manual.md ${PROJECT_SOURCE_DIR}/docs/bench-sql.txt
+install(FILES ${PROJECT_SOURCE_DIR}/LICENSE ${PTBR_DOCS}
   ${CMAKE_BINARY_DIR}/tree/LEIA-ME.txt DESTINATION . COMPONENT tree EXCLUDE_FROM_ALL)
 # Each generator takes its own component (cpack_generators.cmake.in).
 set(CPACK_PROJECT_CONFIG_FILE ${CMAKE_BINARY_DIR}/cpack_generators.cmake)

@@ -17,3 +17,5 @@ s/^(-At block) line: [0-9]+, col: [0-9]+$/\1/
 # And the constraint and the table of a refused CHECK, and a domain's column.
 s/^(Operation violates CHECK constraint )"([^"]+)"( on view or table )"PUBLIC"\."([^"]+)"$/\1\2\3\4/
 s/^(validation error for column )"PUBLIC"\./\1/
+# The file the engine looked for in a root's plugins/udr.
+s|^-/.*/plugins/udr/libptbr_udr\.so: |-<root>/plugins/udr/libptbr_udr.so: |

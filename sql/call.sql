@@ -12,8 +12,8 @@
         first_call = '@call@';
       ELSE IF (first_call IS NULL) THEN
       BEGIN
-        first_twin = '@twin@';
-        first_call = '@twin_call@';
+        first_twin = '@fail_twin@';
+        first_call = '@fail_call@';
       END
     END
   END

@@ -4,6 +4,9 @@
 -- refuses them before anything (a CSTRING function kills its process there).
 -- This database has the UDR edition: the rollback leaves it as it was.
 set list on;
+-- Called first, so that this attachment holds them in its cache: the
+-- engine then answers their names with the edition the script replaces.
+select str('x') as cached, val(1) as cached_too from rdb$database;
 input '@SQL_DIR@/rollback_to_udf_iso8859_1.sql';
 -- new attachment
 set list on;

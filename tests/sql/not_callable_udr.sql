@@ -3,6 +3,9 @@
 -- everything and say why.
 -- This database has the UDF edition: the migration leaves it as it was.
 set list on;
+-- Called first, so that this attachment holds them in its cache: the
+-- engine then answers their names with the edition the script replaces.
+select str('x') as cached, val(1) as cached_too from rdb$database;
 input '@SQL_DIR@/migrate_to_udr_iso8859_1.sql';
 -- new attachment
 set list on;

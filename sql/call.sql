@@ -1,19 +1,11 @@
-  step = 1;
   BEGIN
-    EXECUTE STATEMENT '@call@' INTO result;
-    step = 2;
-    EXECUTE STATEMENT '@twin@';
-    EXECUTE STATEMENT '@twin_call@' INTO result;
-    EXECUTE STATEMENT 'DROP @twin_kind@ @twin_name@';
+    IN AUTONOMOUS TRANSACTION DO
+      EXECUTE STATEMENT '@twin@';
+    IN AUTONOMOUS TRANSACTION DO
+      EXECUTE STATEMENT '@twin_call@' INTO result;
     WHEN ANY DO
     BEGIN
       failed = IIF(failed = '', '@name@', failed || ', @name@');
-      IF (first_call IS NULL AND step = 1) THEN
-        first_call = '@call@';
-      ELSE IF (first_call IS NULL) THEN
-      BEGIN
-        first_twin = '@fail_twin@';
-        first_call = '@fail_call@';
-      END
+      first_call = COALESCE(first_call, '@twin_call@');
     END
   END

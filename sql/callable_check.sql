@@ -1,21 +1,22 @@
-/* Each function called once, before anything is committed: a declaration
-   the engine cannot run (a module it may not load or does not find) is
-   undone with everything else this script did, and said why, the engine's
-   own error after it. An attachment keeps each function it has called in
-   its cache, and until this transaction commits a call by that name gets
-   what the cache holds (the edition this script replaces): a twin of each
-   declaration, under a name that nothing has called, is called too and
-   dropped again, which proves that the module loads. */
+/* Each function's declaration is called once before anything is committed:
+   one that the engine cannot run (a module it may not load or does not
+   find) is undone with everything else this script did, and said why, the
+   engine's own error after it. Each is called as a twin, the same
+   declaration under a name of its own, made, called and dropped in
+   autonomous transactions: the engine crashes as the attachment ends when a
+   UDR made or altered in a transaction is called before that transaction
+   commits and the attachment then loads another UDR module (Firebird's own
+   udf_compat), and until this transaction commits the attachment answers a
+   name it has called with the edition it held before. */
 SET TERM ^;
 EXECUTE BLOCK RETURNS (ptbr_udf BLOB SUB_TYPE TEXT) AS
   DECLARE failed VARCHAR(300) = '';
-  DECLARE step SMALLINT;
-  DECLARE first_twin VARCHAR(1000);
   DECLARE first_call VARCHAR(300);
   DECLARE result VARCHAR(100);
   DECLARE stop INTEGER;
   DECLARE udf_access VARCHAR(300) = '';
 BEGIN
+@PTBR_TWIN_DROPS@
 @PTBR_CALLS@
   IF (failed <> '') THEN
   BEGIN
@@ -30,10 +31,18 @@ BEGIN
     ptbr_udf = 'ptbr_udf: undone, nothing was changed; the engine cannot call ' || failed ||
                '; ' || @PTBR_CALLABLE_ADVICE@;
     SUSPEND;
-    IF (first_twin IS NOT NULL) THEN
-      EXECUTE STATEMENT first_twin;
-    EXECUTE STATEMENT first_call INTO result;
+    /* The engine's own error, once the twins are gone. */
+    BEGIN
+      IN AUTONOMOUS TRANSACTION DO
+        EXECUTE STATEMENT first_call INTO result;
+      WHEN ANY DO
+      BEGIN
+@PTBR_TWIN_DROPS@
+        EXCEPTION;
+      END
+    END
     stop = CAST('ptbr_udf: stopped, see above' AS INTEGER);
   END
+@PTBR_TWIN_DROPS@
 END^
 SET TERM ;^

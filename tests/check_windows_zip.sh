@@ -17,7 +17,7 @@ top=$(ls "$work/unpacked")
 echo "$(basename "$1"):"
 (cd "$work/unpacked/$top" && find . -type f | sort | sed 's/^\./  /')
 status=0
-for f in UDF/ptbr_udf.dll plugins/udr/ptbr_udr.dll LEIA-ME.txt guia-pt_BR.md manual.md bench-sql.txt replicas.pt_BR.md upgrade-and-rollback.pt_BR.md LICENSE sql/demo.sql sql/uninstall.sql \
+for f in UDF/ptbr_udf.dll plugins/udr/ptbr_udr.dll LEIA-ME.txt guia-pt_BR.md manual.md bench-sql.txt checks.pt_BR.md replicas.pt_BR.md upgrade-and-rollback.pt_BR.md LICENSE sql/demo.sql sql/uninstall.sql \
          sql/install_win1252.sql sql/install_iso8859_1.sql sql/install_udr_win1252.sql \
          sql/install_udr_utf8.sql sql/migrate_to_udr_win1252.sql sql/rollback_to_udf_win1252.sql; do
     [ -f "$work/unpacked/$top/$f" ] || { echo "missing: $f"; status=1; }

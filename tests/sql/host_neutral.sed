@@ -17,3 +17,7 @@ s/^(-At block) line: [0-9]+, col: [0-9]+$/\1/
 # And the constraint and the table of a refused CHECK, and a domain's column.
 s/^(Operation violates CHECK constraint )"([^"]+)"( on view or table )"PUBLIC"\."([^"]+)"$/\1\2\3\4/
 s/^(validation error for column )"PUBLIC"\./\1/
+# The file the engine looked for in a root's plugins/udr.
+s|^-/.*/plugins/udr/libptbr_udr\.so: |-<root>/plugins/udr/libptbr_udr.so: |
+# The migration's costs per call, measured on each engine (or not).
+s/^(PTBR_UDF +ptbr_udf: on Firebird )[0-9]+ .*$/\1<n>: <the costs measured there>/

@@ -7,8 +7,8 @@
 # test. The answer goes into the root's udf-edition file, which the UDF
 # edition's tests read: "runs", or "skipped: <reason>".
 #
-# The day an engine of the second kind is fixed, the probe answers and that
-# host's UDF tests run again: the skips and their reason vanish from CI's log.
+# The install refuses Firebird 6 and later (a CSTRING function kills the
+# process there inside ordinary expressions): the probe then says so.
 #
 #   probe_udf_edition.sh <UDF edition's root> <build-dir>
 set -euo pipefail
@@ -18,6 +18,11 @@ rm -f "$root/udf-edition"
 if "$here/run_sql_test.sh" "$root" "$build" UTF8 iso8859_1 udf_probe >"$root/udf-probe.log" 2>&1; then
   echo runs >"$root/udf-edition"
   echo "the UDF edition runs on this host"
+elif grep -q 'cannot run the UDF edition: a CSTRING function kills the server process' "$root/udf-probe.log"; then
+  # The install itself refuses Firebird 6 and later, before declaring anything.
+  reason='the install refuses this engine: a CSTRING function kills its process inside ordinary expressions (Firebird issue 9086)'
+  echo "skipped: $reason" >"$root/udf-edition"
+  echo "the UDF edition does not run on this host: $reason"
 elif "$here/run_sql_test.sh" "$root" "$build" UTF8 iso8859_1 udf_probe udf_probe.data_type_unknown \
        >>"$root/udf-probe.log" 2>&1; then
   reason='the engine fails at prepare on a CSTRING function with "Data type unknown" (Firebird issue 9086)'

@@ -45,6 +45,9 @@ isql "$work/udr.fdb" -i "$work/to_udr.sql" >"$work/to_udr.out" 2>&1 ||
   { cat "$work/to_udr.out"; exit 1; }
 
 # Which edition a database is on: "udf", "udr" or anything else (between).
+# (A kill while a script calls the twins of its declarations, each made and
+# dropped in transactions of its own, may leave one, PTBR_UDF$CALL_<name>,
+# which the next script drops: not one of the seven.)
 cat >"$work/state.sql" <<'SQL'
 set list on;
 select iif(udf = 7 and udr = 0 and guard = 0 and granted = 1 and described = 7, 'udf',
@@ -52,8 +55,10 @@ select iif(udf = 7 and udr = 0 and guard = 0 and granted = 1 and described = 7, 
                'between: ' || udf || ' udf, ' || udr || ' udr, guard ' || guard ||
                ', grants ' || granted || ', comments ' || described)) as state,
        (select trim(nome) || '/' || trim(inicio) from cliente_limpo) as answer
-  from (select (select count(*) from rdb$functions where rdb$module_name = 'ptbr_udf') as udf,
-               (select count(*) from rdb$functions where rdb$entrypoint starting with 'ptbr_udr!') as udr,
+  from (select (select count(*) from rdb$functions where rdb$module_name = 'ptbr_udf'
+                   and rdb$function_name not starting with 'PTBR_UDF$') as udf,
+               (select count(*) from rdb$functions where rdb$entrypoint starting with 'ptbr_udr!'
+                   and rdb$function_name not starting with 'PTBR_UDF$') as udr,
                (select count(*) from rdb$triggers where rdb$trigger_name = 'PTBR_UDR_GC_GUARD') as guard,
                (select count(*) from rdb$user_privileges
                  where rdb$relation_name = 'STR' and rdb$user = 'JOANA') as granted,

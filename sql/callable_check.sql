@@ -1,0 +1,53 @@
+/* Each function's declaration is called once before anything is committed:
+   one that the engine cannot run (a module it may not load or does not
+   find) is undone with everything else this script did, and said why, the
+   engine's own error after it. Each is called as a twin, the same
+   declaration under a name of its own, made, called and dropped in
+   autonomous transactions: the engine crashes as the attachment ends when a
+   UDR made or altered in a transaction is called before that transaction
+   commits and the attachment then loads another UDR module (Firebird's own
+   udf_compat), and until this transaction commits the attachment answers a
+   name it has called with the edition it held before. */
+SET TERM ^;
+EXECUTE BLOCK RETURNS (ptbr_udf BLOB SUB_TYPE TEXT) AS
+  DECLARE failed VARCHAR(300) = '';
+  DECLARE first_call VARCHAR(300);
+  DECLARE result VARCHAR(100);
+  DECLARE stop INTEGER;
+  DECLARE udf_access VARCHAR(300) = '';
+BEGIN
+  /* A run that found the database as it leaves it has changed nothing to
+     try, and makes no twin either: it writes nothing (on a read-only
+     database too). */
+  IF (RDB$GET_CONTEXT('USER_TRANSACTION', 'PTBR_UDF_UNCHANGED') = '1') THEN
+    EXIT;
+@PTBR_TWIN_DROPS@
+@PTBR_CALLS@
+  IF (failed <> '') THEN
+  BEGIN
+    /* What this server's UdfAccess is and where it comes from (Firebird 4
+       and later say, to SYSDBA and RDB$ADMIN). */
+    IF (RDB$GET_CONTEXT('SYSTEM', 'ENGINE_VERSION') NOT STARTING WITH '2.'
+        AND RDB$GET_CONTEXT('SYSTEM', 'ENGINE_VERSION') NOT STARTING WITH '3.') THEN
+      EXECUTE STATEMENT 'SELECT FIRST 1 '' (this server has UdfAccess = '' || TRIM(rdb$config_value) ||
+                        COALESCE('' from '' || TRIM(rdb$config_source), '', its default'') || '')''
+                          FROM rdb$config WHERE rdb$config_name = ''UdfAccess'''
+        INTO udf_access;
+    ptbr_udf = 'ptbr_udf: undone, nothing was changed; the engine cannot call ' || failed ||
+               '; ' || @PTBR_CALLABLE_ADVICE@;
+    SUSPEND;
+    /* The engine's own error, once the twins are gone. */
+    BEGIN
+      IN AUTONOMOUS TRANSACTION DO
+        EXECUTE STATEMENT first_call INTO result;
+      WHEN ANY DO
+      BEGIN
+@PTBR_TWIN_DROPS@
+        EXCEPTION;
+      END
+    END
+    stop = CAST('ptbr_udf: stopped, see above' AS INTEGER);
+  END
+@PTBR_TWIN_DROPS@
+END^
+SET TERM ;^

@@ -1,0 +1,87 @@
+/* Which declaration the texts of this database need, and what each costs
+   per call on this engine: read from the system tables once the switch has
+   committed, and changing nothing. */
+SET TERM ^;
+EXECUTE BLOCK RETURNS (ptbr_udf VARCHAR(1500) CHARACTER SET UTF8) AS
+  DECLARE what VARCHAR(300) CHARACTER SET UTF8;
+  DECLARE longest INTEGER;
+  DECLARE needed INTEGER;
+  DECLARE script VARCHAR(100);
+  DECLARE column_what VARCHAR(300) CHARACTER SET UTF8;
+  DECLARE column_length INTEGER;
+  DECLARE column_needed INTEGER;
+  DECLARE column_script VARCHAR(100);
+  DECLARE major INTEGER;
+  DECLARE udf_cost NUMERIC(9, 2);
+  DECLARE needed_cost NUMERIC(9, 2);
+  DECLARE characters INTEGER;
+  DECLARE cost NUMERIC(9, 2);
+  DECLARE costs VARCHAR(600) = '';
+BEGIN
+  SELECT FIRST 1 t.what || ' (' || t.max_length || ' characters, read by what calls ' ||
+                 TRIM(t.function_name) || ')', t.max_length
+    FROM (@PTBR_TEXT_SOURCES@) t
+   WHERE t.function_name IN (@PTBR_SQL_NAMES@)
+   ORDER BY t.max_length DESC, t.what
+    INTO what, longest;
+  SELECT FIRST 1 characters, script FROM (@PTBR_DECLARATION_ROWS@) d
+   WHERE characters >= COALESCE(:longest, 0) ORDER BY characters
+    INTO needed, script;
+  /* The applications' own queries are not in the system tables: the
+     longest stored text column of a table, should it be longer. */
+  SELECT FIRST 1 TRIM(rf.rdb$relation_name) || '.' || TRIM(rf.rdb$field_name) ||
+                 ' (' || fd.rdb$character_length || ' characters)', fd.rdb$character_length
+    FROM rdb$relation_fields rf
+    JOIN rdb$relations r ON r.rdb$relation_name = rf.rdb$relation_name
+    JOIN rdb$fields fd ON fd.rdb$field_name = rf.rdb$field_source
+   WHERE COALESCE(r.rdb$system_flag, 0) = 0 AND r.rdb$view_blr IS NULL
+     AND fd.rdb$computed_blr IS NULL AND fd.rdb$field_type IN (14, 37)
+   ORDER BY fd.rdb$character_length DESC, 1
+    INTO column_what, column_length;
+  SELECT FIRST 1 characters, script FROM (@PTBR_DECLARATION_ROWS@) d
+   WHERE characters >= :column_length ORDER BY characters
+    INTO column_needed, column_script;
+
+  major = CAST(SUBSTRING(RDB$GET_CONTEXT('SYSTEM', 'ENGINE_VERSION') FROM 1 FOR
+                         POSITION('.' IN RDB$GET_CONTEXT('SYSTEM', 'ENGINE_VERSION')) - 1) AS INTEGER);
+  SELECT us FROM (@PTBR_COST_ROWS@) c WHERE c.major = :major AND c.bytes = 0 INTO udf_cost;
+  SELECT FIRST 1 us FROM (@PTBR_COST_ROWS@) c
+   WHERE c.major = :major AND c.bytes >= :needed * @PTBR_BYTES_PER_CHARACTER@ ORDER BY c.bytes
+    INTO needed_cost;
+
+  IF (needed IS NULL) THEN
+    ptbr_udf = 'ptbr_udf: ' || what || ' is longer than the longest declaration in @CHARSET@' ||
+               ' holds; migrate_to_udr_iso8859_1.sql (or _win1252) declares 32765 characters';
+  ELSE
+    ptbr_udf = 'ptbr_udf: ' ||
+      COALESCE('the longest text that reaches the functions is ' || what,
+               'no column, domain or PSQL parameter that the functions are given is declared with a length') ||
+      '; VARCHAR(' || needed || ') CHARACTER SET @CHARSET@ holds it: ' ||
+      IIF(needed = @LENGTH@, 'the declaration this script made', script || ' declares it') ||
+      TRIM(IIF(needed_cost > udf_cost, ', and costs more per call than the UDF edition did', '')) ||
+      TRIM(IIF(column_length > needed,
+          '; the longest text column, ' || column_what || ', reaches them through no view, trigger,' ||
+          ' procedure, function or computed column: if your applications pass it to them, ' ||
+          COALESCE('VARCHAR(' || column_needed || ') holds it (' || column_script || ')',
+                   'no declaration in @CHARSET@ holds it'),
+          ''));
+  SUSPEND;
+
+  IF (udf_cost IS NULL) THEN
+    ptbr_udf = 'ptbr_udf: on Firebird ' || major || ' the cost per call was not measured' ||
+               ' (scripts/bench-sql.sh --lengths measures it)';
+  ELSE
+  BEGIN
+    FOR SELECT d.characters,
+               (SELECT FIRST 1 c.us FROM (@PTBR_COST_ROWS@) c
+                 WHERE c.major = :major AND c.bytes >= d.characters * @PTBR_BYTES_PER_CHARACTER@
+                 ORDER BY c.bytes)
+          FROM (@PTBR_DECLARATION_ROWS@) d ORDER BY d.characters
+          INTO characters, cost DO
+      costs = costs || ', VARCHAR(' || characters || ') ' || cost;
+    ptbr_udf = 'ptbr_udf: on Firebird ' || major || ' a call of tirar_acento costs, in microseconds' ||
+               ' net per row: the UDF edition ' || udf_cost || costs || ' (texts in @CHARSET@)';
+  END
+  SUSPEND;
+END^
+SET TERM ;^

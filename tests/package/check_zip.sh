@@ -6,8 +6,9 @@
 # and embedded (the server over TCP does not work under Wine), so step 3, the
 # service's restart, is each new isql.exe process:
 #   1. ptbr_udf.dll into UDF\, ptbr_udr.dll into plugins\udr\; before it
-#      the UDR edition's install script fails, and after it, before step 2,
-#      a call of the UDF edition, each with the message LEIA-ME quotes;
+#      the UDR edition's install script stops, and after it, before step 2,
+#      the UDF edition's, each with the message LEIA-ME quotes, declaring
+#      nothing;
 #   2. the UdfAccess line LEIA-ME gives, written in the copy's firebird.conf
 #      as it says (in place of an active UdfAccess line, or at the end);
 #   4. the install script run with LEIA-ME's isql command, from the ZIP's
@@ -73,7 +74,7 @@ for host in "$@"; do
   # Before step 1 the UDR edition's script stops, and declares nothing.
   create "$dir/sem_dll.fdb" WIN1252
   leia_me_isql 'sql\install_udr_win1252.sql' "$dir/sem_dll.fdb" >"$dir/sem_dll.install.out" || true
-  fails_as_said "the UDR edition before step 1" "$dir/sem_dll.install.out" "UDR module not loaded"
+  fails_as_said "the UDR edition before step 1" "$dir/sem_dll.install.out" "the engine cannot call"
   isql -ch UTF8 -i "$(win "$dir/one.sql")" "$(win "$dir/sem_dll.fdb")" >"$dir/sem_dll.out" || true
   grep -q 'Function unknown' "$dir/sem_dll.out" ||
     { cat "$dir/sem_dll.out"; echo "FAILED: $fb_name, the UDR script declared something without its DLL"; exit 1; }
@@ -82,11 +83,14 @@ for host in "$@"; do
   cp "$folder/UDF/ptbr_udf.dll" "$tree/UDF/"
   cp "$folder/plugins/udr/ptbr_udr.dll" "$tree/plugins/udr/"
 
-  # Before step 2 the UDF edition is declared but does not load.
+  # Before step 2 the UDF edition's script stops too (the engine may not load
+  # the DLL), and declares nothing.
   create "$dir/sem_udfaccess.fdb" WIN1252
-  leia_me_isql 'sql\install_win1252.sql' "$dir/sem_udfaccess.fdb" >"$dir/sem_udfaccess.install.out"
+  leia_me_isql 'sql\install_win1252.sql' "$dir/sem_udfaccess.fdb" >"$dir/sem_udfaccess.install.out" || true
+  fails_as_said "the UDF edition before step 2" "$dir/sem_udfaccess.install.out" "the engine cannot call"
   isql -ch UTF8 -i "$(win "$dir/one.sql")" "$(win "$dir/sem_udfaccess.fdb")" >"$dir/sem_udfaccess.out" || true
-  fails_as_said "the UDF edition before step 2" "$dir/sem_udfaccess.out" "module name or entrypoint could not be found"
+  grep -q 'Function unknown' "$dir/sem_udfaccess.out" ||
+    { cat "$dir/sem_udfaccess.out"; echo "FAILED: $fb_name, the UDF script declared something the engine may not load"; exit 1; }
 
   # 2. The UdfAccess line: in place of an active one, or at the end.
   conf=$tree/firebird.conf

@@ -21,3 +21,5 @@ s/^(validation error for column )"PUBLIC"\./\1/
 s|^-/.*/plugins/udr/libptbr_udr\.so: |-<root>/plugins/udr/libptbr_udr.so: |
 # The migration's costs per call, measured on each engine (or not).
 s/^(PTBR_UDF +ptbr_udf: on Firebird )[0-9]+ .*$/\1<n>: <the costs measured there>/
+# The version of the engine that runs the replicas' check.
+s/^(PTBR_UDF +ptbr_udf: Firebird )[0-9.]+(-[a-z]+)?; (.*[^ ]) *$/\1<version>; \3/

@@ -30,6 +30,8 @@ select mid('abcdef', 2, 65540) as mid_longe, mid('abcdef', 40000, 40001) as mid_
   from rdb$database;
 -- What the garbage collector computes for the index is no UDR.
 input '@SQL_DIR@/check_gc.sql';
+-- The replicas' check knows the functions kept in place for what they are.
+input '@SQL_DIR@/check_replica.sql';
 -- new attachment as VENDAS
 set list on;
 select id, inicio, minusculo, centavos from cliente_resumo order by id;

@@ -32,6 +32,9 @@ select mid('abcdef', 2, 65540) as mid_longe, mid('abcdef', 40000, 40001) as mid_
 input '@SQL_DIR@/check_gc.sql';
 -- The replicas' check knows the functions kept in place for what they are.
 input '@SQL_DIR@/check_replica.sql';
+-- So does the install, which refuses them as ptbr_udf's own (it stops this
+-- attachment).
+input '@SQL_DIR@/install_iso8859_1.sql';
 -- new attachment as VENDAS
 set list on;
 select id, inicio, minusculo, centavos from cliente_resumo order by id;

@@ -110,22 +110,12 @@ servers_of_root() {
   done
   return 0
 }
-stop_pid() {
-  kill -TERM "$1" 2>/dev/null || return 0
-  for _ in $(seq 50); do kill -0 "$1" 2>/dev/null || return 0; sleep 0.2; done
-  kill -KILL "$1" 2>/dev/null || true
-}
+. scripts/loopback.sh
 for stale in $(servers_of_root); do
   echo "stopping a private server left by an earlier run (pid $stale)"
   stop_pid "$stale"
 done
 
-# A port something listens on, on any address (a connect could hang on a
-# listener that never accepts).
-port_busy() {
-  awk -v port=":$(printf '%04X' "$1")" '$4 == "0A" && substr($2, length($2) - 4) == port {found = 1}
-    END {exit !found}' /proc/net/tcp /proc/net/tcp6 2>/dev/null
-}
 if port_busy "$port"; then
   if [ "$port_given" = 1 ]; then
     echo "FAILED: 127.0.0.1:$port is in use by another program; choose another --port" >&2

@@ -41,12 +41,9 @@ fi
 base=$PWD/build/fbreplica/$fb_name
 work=$base/work
 # Two ports nothing listens on (another clone's test may hold these).
-listening() {
-  awk -v port=":$(printf '%04X' "$1")" '$4 == "0A" && substr($2, length($2) - 4) == port {found = 1}
-    END {exit !found}' /proc/net/tcp /proc/net/tcp6 2>/dev/null
-}
+. scripts/loopback.sh
 for ((tries = 0; tries < 20; tries++)); do
-  listening "$port" || listening $((port + 1)) || break
+  port_busy "$port" || port_busy $((port + 1)) || break
   port=$((port + 2))
 done
 [ "$tries" -lt 20 ] || { echo "FAILED: no two free ports from ${PTBR_REPLICA_PORT:-3071} on" >&2; exit 1; }

@@ -1,7 +1,8 @@
 # A Firebird replica pair on loopback, for tests/load/replica.sh (sourced):
 # a primary and an asynchronous replica, each a private server of its own
 # root, the primary's journal shipped to the replica through an archive
-# folder. Needs fb_* (scripts/firebird-host.sh), base, port and password set.
+# folder. Needs fb_* (scripts/firebird-host.sh), base, port and password set,
+# and scripts/loopback.sh sourced.
 #
 #   pair_make <replica GCPolicy>   roots, security databases, replication.conf
 #   pair_start primary|replica     a server, waited for (time-boxed)
@@ -84,9 +85,7 @@ pair_start() {
 pair_stop() {
   local pid=${server_pid[$1]:-}
   [ -n "$pid" ] || return 0
-  kill -TERM "$pid" 2>/dev/null || true
-  for _ in $(seq 50); do kill -0 "$pid" 2>/dev/null || break; sleep 0.2; done
-  kill -KILL "$pid" 2>/dev/null || true
+  stop_pid "$pid"
   wait "$pid" 2>/dev/null || true
   server_pid[$1]=
 }

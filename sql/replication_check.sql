@@ -17,6 +17,8 @@ EXECUTE BLOCK RETURNS (ptbr_udf BLOB SUB_TYPE TEXT) AS
   DECLARE risky VARCHAR(63);
   DECLARE risky_table VARCHAR(63);
   DECLARE stop INTEGER;
+  DECLARE gc_policy VARCHAR(200) =
+    'GCPolicy = cooperative, for this database in its databases.conf or in its firebird.conf, then a restart';
 BEGIN
   IF (RDB$GET_CONTEXT('SYSTEM', 'ENGINE_VERSION') STARTING WITH '2.'
       OR RDB$GET_CONTEXT('SYSTEM', 'ENGINE_VERSION') STARTING WITH '3.') THEN
@@ -34,7 +36,39 @@ BEGIN
   EXECUTE STATEMENT 'SELECT COUNT(*) FROM rdb$publications WHERE rdb$active_flag = 1' INTO published;
   IF (published = 0) THEN
     EXIT;
-@PTBR_REPLICA_NEEDS_PSQL@
+  /* What each replica's server needs for this script's change: its module
+     (@REPLICA_MODULE@: udf, udr, or none for the uninstall), the garbage
+     collector policy where the UDR edition comes (naming the indexes that
+     will need it, where the script switches functions in place: @REPLICA_INDEXES@),
+     and no client attached while functions are switched under it
+     (@REPLICA_CLIENTS@). */
+  IF ('@REPLICA_MODULE@' = 'udf') THEN
+    needs = 'ptbr_udf.so in a folder that a line UdfAccess = Restrict <folder> of its firebird.conf' ||
+      ' names (never Full)';
+  ELSE IF ('@REPLICA_MODULE@' = 'udr') THEN
+  BEGIN
+    needs = 'libptbr_udr.so in its plugins/udr';
+    IF (@REPLICA_INDEXES@ = 0) THEN
+      needs = needs || '; and ' || gc_policy || ' before an expression index uses the functions: under' ||
+        ' the default policy its server crashes applying an UPDATE of such a table (Firebird issue 6843)';
+    ELSE
+    BEGIN
+@REPLICA_INDEXES_PSQL@
+      needs = needs || '; ' ||
+        IIF(found IS NULL, gc_policy || ' before an expression index uses the functions',
+            gc_policy || ': the functions are needed by ' || found || ', and under the default' ||
+            ' policy its server crashes applying an UPDATE of those tables (Firebird issue 6843)');
+    END
+  END
+  IF (@REPLICA_CLIENTS@ = 1) THEN
+    needs = needs || '; no client attached to it while the change arrives (one attached before it' ||
+      ' that then calls a procedure using the functions takes that server down): disconnect them first';
+  /* Firebird 4 keeps its replication attachments open after a replicated UDR
+     declaration. */
+  IF (@REPLICA_INDEXES@ = 1 AND RDB$GET_CONTEXT('SYSTEM', 'ENGINE_VERSION') STARTING WITH '4.') THEN
+    needs = needs || '; and, once the change is applied there, a restart of that server: Firebird 4' ||
+      ' keeps its replication attachments open after a replicated UDR declaration, and a failover' ||
+      ' (gfix -replica none) fails (object ... is in use) until then';
   IF (needs IS NOT NULL) THEN
   BEGIN
     ptbr_udf = 'ptbr_udf: this database is published (replication): before this change reaches a' ||

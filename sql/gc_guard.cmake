@@ -18,16 +18,16 @@ set(PTBR_GC_ADVICE "set GCPolicy = cooperative for this database in databases.co
 # The SQL of the guard and of the checks lives in SQL files beside this one:
 #   gc_policy.sql  PSQL: is the garbage collector policy in force safe?
 #   gc_risks.sql   the query: which indexes would have it compute a UDR?
-#   gc_guard.sql.in the guard trigger, written into the UDR edition's scripts
-#                  by gc_guard_ensure.sql.in, with its exception and comment
-#   gc_names_of_blr.sql PSQL of the guard: what an expression made or changed
-#                  in the transaction uses
+#   gc_rule.sql    the package PTBR_UDF: the rule the guard decides by
+#   gc_guard.sql.in the guard trigger, which calls it; both written into the
+#                  UDR edition's scripts by gc_guard_ensure.sql.in, with its
+#                  exception, its table of turns and its comment
 #   gc_guard_drop.sql   PSQL: the guard removed
 #   gc_risks_query.sql  PSQL: the query into `query`, as this engine takes it
 #   gc_risks_found.sql  PSQL: the indexes the query finds, into `found`
 # Here they are only put together (the query goes into the PSQL as a string).
 set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS
-  gc_risks.sql gc_risks_query.sql gc_risks_found.sql gc_policy.sql gc_names_of_blr.sql
+  gc_risks.sql gc_risks_query.sql gc_risks_found.sql gc_policy.sql
   gc_guard.sql.in gc_guard_ensure.sql.in gc_guard_drop.sql)
 file(READ ${CMAKE_CURRENT_LIST_DIR}/gc_risks.sql risks)
 string(FIND "${risks}" "WITH RECURSIVE" start)
@@ -44,12 +44,25 @@ set(PTBR_SEES_EVERY_ATTACHMENT "CURRENT_USER = 'SYSDBA' OR CURRENT_ROLE = 'RDB$A
 file(READ ${CMAKE_CURRENT_LIST_DIR}/gc_policy.sql PTBR_GC_POLICY_PSQL)
 string(CONFIGURE "${PTBR_GC_POLICY_PSQL}" PTBR_GC_POLICY_PSQL @ONLY)
 
-# The guard the UDR edition's scripts add (gc_names_of_blr.sql is a piece of
-# it that it runs in three places): its trigger, marked with the digest of
-# its text, goes into gc_guard_ensure.sql.in as a string made of pieces (a
-# literal holds 32 765 bytes at most), which that block runs only where the
-# database's guard is not this one.
-file(READ ${CMAKE_CURRENT_LIST_DIR}/gc_names_of_blr.sql PTBR_GC_NAMES_OF_BLR)
+# The guard the UDR edition's scripts add: the package of its rule
+# (gc_rule.sql: its header and its body) and its trigger (gc_guard.sql.in),
+# marked with the digest of the three texts, go into gc_guard_ensure.sql.in
+# as strings made of pieces (a literal holds 32 765 bytes at most), which
+# that block runs only where the database's guard is not this one.
+set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS gc_rule.sql)
+file(READ ${CMAKE_CURRENT_LIST_DIR}/gc_rule.sql rule)
+string(CONFIGURE "${rule}" rule @ONLY)
+string(FIND "${rule}" "SET TERM ^;\n" start)
+string(SUBSTRING "${rule}" 0 ${start} PTBR_GC_RULE_ABOUT)
+string(STRIP "${PTBR_GC_RULE_ABOUT}" PTBR_GC_RULE_ABOUT)
+math(EXPR start "${start} + 12")
+string(SUBSTRING "${rule}" ${start} -1 rule)
+string(FIND "${rule}" "^\n\nRECREATE PACKAGE BODY" split)
+string(SUBSTRING "${rule}" 0 ${split} PTBR_GC_RULE_HEADER)
+math(EXPR split "${split} + 3")
+string(SUBSTRING "${rule}" ${split} -1 rule)
+string(FIND "${rule}" "^\nSET TERM ;^" stop)
+string(SUBSTRING "${rule}" 0 ${stop} PTBR_GC_RULE_BODY)
 file(READ ${CMAKE_CURRENT_LIST_DIR}/gc_guard.sql.in guard)
 set(PTBR_GC_GUARD_DIGEST "@PTBR_GC_GUARD_DIGEST@")
 string(CONFIGURE "${guard}" guard @ONLY)
@@ -59,21 +72,27 @@ string(SUBSTRING "${guard}" 0 ${start} PTBR_GC_GUARD_ABOUT)
 string(STRIP "${PTBR_GC_GUARD_ABOUT}" PTBR_GC_GUARD_ABOUT)
 string(SUBSTRING "${guard}" ${start} -1 guard)
 string(STRIP "${guard}" guard)
-# The pieces are cut at any byte: the text must be ASCII for no character to
-# be cut in two.
-string(REGEX MATCH "[^ -~\t\n]" other "${guard}")
-if(other)
-  message(FATAL_ERROR "gc_guard.sql.in: the trigger's text must be ASCII")
-endif()
-string(SHA1 PTBR_GC_GUARD_DIGEST "${guard}")
+string(SHA1 PTBR_GC_GUARD_DIGEST "${PTBR_GC_RULE_HEADER}${PTBR_GC_RULE_BODY}${guard}")
 string(REPLACE "@PTBR_GC_GUARD_DIGEST@" "${PTBR_GC_GUARD_DIGEST}" guard "${guard}")
-set(PTBR_GC_GUARD_PIECES "")
-string(LENGTH "${guard}" length)
-foreach(at RANGE 0 ${length} 4000)
-  string(SUBSTRING "${guard}" ${at} 4000 piece)
-  string(REPLACE "'" "''" piece "${piece}")
-  string(APPEND PTBR_GC_GUARD_PIECES "    guard = guard || '${piece}';\n")
-endforeach()
+# Each text as PSQL that builds it in `variable`, cut at any byte: the texts
+# must be ASCII for no character to be cut in two.
+function(ptbr_pieces variable text out)
+  string(REGEX MATCH "[^ -~\t\n]" other "${text}")
+  if(other)
+    message(FATAL_ERROR "the text of the guard's ${variable} must be ASCII")
+  endif()
+  set(pieces "")
+  string(LENGTH "${text}" length)
+  foreach(at RANGE 0 ${length} 4000)
+    string(SUBSTRING "${text}" ${at} 4000 piece)
+    string(REPLACE "'" "''" piece "${piece}")
+    string(APPEND pieces "    ${variable} = ${variable} || '${piece}';\n")
+  endforeach()
+  set(${out} "${pieces}" PARENT_SCOPE)
+endfunction()
+ptbr_pieces(header "${PTBR_GC_RULE_HEADER}" PTBR_GC_RULE_HEADER_PIECES)
+ptbr_pieces(body "${PTBR_GC_RULE_BODY}" PTBR_GC_RULE_BODY_PIECES)
+ptbr_pieces(guard "${guard}" PTBR_GC_GUARD_PIECES)
 file(READ ${CMAKE_CURRENT_LIST_DIR}/gc_guard_ensure.sql.in ensure)
 string(CONFIGURE "${ensure}" PTBR_GC_GUARD @ONLY)
 

@@ -118,18 +118,21 @@ create index cliente_upper on cliente computed by (upper(nome));
 create index fornecedor_upper on fornecedor computed by (upper(nome));
 create index vizinho_upper on vizinho computed by (upper(nome));
 
--- These pass: built-ins, a literal, routines of ours that call no UDR under
--- names like ours, a plain index.
+-- These pass: built-ins, a literal, a plain index.
 create index pedido_upper on pedido computed by (upper(nome));
 create index pedido_literal on pedido computed by (nome || 'str(' || 'TIRAR_ACENTO');
+create index pedido_substring on pedido computed by (substring(nome from 1 for 3));
+create index cliente_nome on cliente (nome);
+-- A routine of the database is refused whatever it calls (these call no
+-- UDR, under names like ours): what it calls can change in another
+-- transaction, and a view it reads records none of its calls.
 create index pedido_comum on pedido computed by (comum(nome));
 create index pedido_util on pedido computed by (util.str(nome));
 create index pedido_mid on pedido computed by ("mid"(nome));
 create index pedido_colchete on pedido computed by ("f[1]"(nome));
-create index pedido_substring on pedido computed by (substring(nome from 1 for 3));
-create index cliente_nome on cliente (nome);
 
--- Changes that would bring a UDR to an index already there.
+-- Changes that would bring a UDR to a table with an expression index; a
+-- routine's change is not one (no such table may call a routine).
 alter table pedido add nome_str computed by (str
 (nome));
 set term ^;
@@ -149,8 +152,12 @@ alter domain nome_livre add check (value = str(value));
 
 -- A new function and an index over it in one transaction, before the engine
 -- has recorded what the function calls; a function made to call ours, then
--- one an index uses made to call it.
+-- one an index uses made to call it. (isql ran the statements above in a
+-- transaction of their own: the one it keeps for the rest, begun before
+-- them, is ended first, or the guard would refuse it as older than a change
+-- to the tables it touches.)
 set autoddl off;
+commit;
 set term ^;
 create function nova (t varchar(60)) returns varchar(60) as
 begin
@@ -227,7 +234,7 @@ begin
   return upper(t);
 end^
 set term ;^
--- But a change under 161 of them says so, in a message that fits.
+-- A change to a routine such indexes use puts no proved table at risk.
 set term ^;
 alter function outra (t varchar(60)) returns varchar(60) as
 begin

@@ -3,13 +3,16 @@
 # context (-At function "PUBLIC"."STR", the others 'STR'), in a failed DDL
 # statement and an exception's name (-CREATE INDEX "PUBLIC"."X" failed), in a plan
 # (PLAN ("PUBLIC"."CLIENTE" INDEX ("PUBLIC"."CLIENTE_BUSCA"))).
-s/^(-At [a-z]+ )"PUBLIC"\."([^"]+)"/\1'\2'/
+s/^(-?At [a-z]+ )"PUBLIC"\."([^"]+)"\."([^"]+)"/\1'\2.\3'/
+s/^(-?At [a-z]+ )"PUBLIC"\."([^"]+)"/\1'\2'/
 s/^-([A-Z]+ [A-Z]+) "PUBLIC"\."([^"]+)" failed$/-\1 \2 failed/
 s/^-"PUBLIC"\."([^"]+)"$/-\1/
 /^PLAN /s/"PUBLIC"\."([A-Z0-9_$]+)"/\1/g
 # A trigger's line and column move whenever the script that makes it is
 # edited (the UDR edition's guard).
-s/^(-At trigger '[A-Z_]+') line: [0-9]+, col: [0-9]+$/\1/
+s/^(-?At trigger '[A-Z_]+') line: [0-9]+, col: [0-9]+$/\1/
+# So do those of the package the guard calls.
+s/^(-?At procedure 'PTBR_UDF\.[A-Z_]+') line: [0-9]+, col: [0-9]+$/\1/
 # Firebird 4 and later name the user after a refused permission.
 /^-Effective user is [A-Z_]+$/d
 # So does the line of a script's EXECUTE BLOCK that stops it.

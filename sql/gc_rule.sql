@@ -1,0 +1,477 @@
+/* The package PTBR_UDF, ptbr_udf @PTBR_VERSION@: the rule by which the
+   guard (PTBR_UDR_GC_GUARD), check_gc.sql and the migration tell whether the
+   garbage collector may compute a UDR, which crashes a SuperServer whose
+   collector runs in an attachment of its own (Firebird issue 6843).
+
+   What the collector computes: for a table with an expression or partial
+   index, the keys of those indexes (their expressions and conditions), and,
+   as it loads the table, its computed columns and its columns' domain
+   CHECKs. A table without such an index brings it no routine at all (its
+   table CHECKs and triggers never run there). So, under a policy that
+   crashes, such a table may carry there only what can be proved free of a
+   UDR from its text alone, without following anything the engine does not
+   record (a view records no call it makes, a routine may be changed by
+   another transaction): built-in functions and the table's own columns. A
+   call of any other routine, a subquery, a name in quotes or with a package
+   or schema in front is refused, whatever it would reach.
+
+   Two transactions that change what one table carries take turns: each
+   statement the guard looks at writes the row of its table (and of the
+   domains of its columns) in PTBR_UDF$TURNS, so that the second waits for
+   the first, or fails, and then sees what the first committed. */
+SET TERM ^;
+CREATE OR ALTER PACKAGE ptbr_udf AS
+BEGIN
+  /* NULL when the garbage collector policy in force cannot crash, or why it
+     can (or why it cannot be told). */
+  FUNCTION gc_problem RETURNS VARCHAR(300) CHARACTER SET UTF8;
+  /* The tokens of an SQL text, in order, with where each begins: kind w a
+     word (upper-cased), q a name in quotes (as written), s a literal, n a
+     number, p any other character. Comments are left out. */
+  PROCEDURE tokens (sql_text VARCHAR(8191) CHARACTER SET UTF8)
+    RETURNS (token VARCHAR(8191) CHARACTER SET UTF8, kind CHAR(1), start_at INTEGER);
+  /* NULL when an expression's text (an index's expression or condition, a
+     computed column's, a domain's CHECK) calls only built-in functions and
+     reads no subquery, or what in it cannot be proved free of a UDR. */
+  FUNCTION unprovable (expression BLOB SUB_TYPE TEXT CHARACTER SET UTF8)
+    RETURNS VARCHAR(300) CHARACTER SET UTF8;
+  /* What of a table the garbage collector would compute and the rule cannot
+     prove free of a UDR: nothing unless it has an active expression or
+     partial index (or `unseen` is 1: it gets one that Firebird 6 does not
+     show yet). With `fresh` 1 (the guard), only what this transaction made
+     or changed counts, unless it gave the table such an index: what was
+     there before was judged when it was made, or, made where no guard
+     looked, is check_gc.sql's to name, and blocks no DDL that adds nothing. */
+  PROCEDURE table_risks (table_name VARCHAR(63) CHARACTER SET UTF8, fresh SMALLINT, unseen SMALLINT)
+    RETURNS (item VARCHAR(300) CHARACTER SET UTF8, reason VARCHAR(300) CHARACTER SET UTF8);
+  /* The same for every table of the database. */
+  PROCEDURE risks
+    RETURNS (table_name VARCHAR(63) CHARACTER SET UTF8, item VARCHAR(300) CHARACTER SET UTF8,
+             reason VARCHAR(300) CHARACTER SET UTF8);
+  /* What check_gc.sql prints: a line for each of those, then the verdict
+     under the policy in force. */
+  PROCEDURE check_gc RETURNS (line VARCHAR(1000) CHARACTER SET UTF8);
+  /* The row of a table (kind R) or a domain (D) in PTBR_UDF$TURNS written by
+     this transaction, or a refusal naming it while another one holds it. */
+  PROCEDURE take_turn (kind CHAR(1), name VARCHAR(63) CHARACTER SET UTF8);
+  /* The guard's decision on one DDL statement, raised as PTBR_UDR_GC_UNSAFE. */
+  PROCEDURE guard (event_type VARCHAR(63) CHARACTER SET UTF8, object_type VARCHAR(63) CHARACTER SET UTF8,
+                   object_name VARCHAR(63) CHARACTER SET UTF8, sql_text BLOB SUB_TYPE TEXT CHARACTER SET UTF8);
+END^
+
+RECREATE PACKAGE BODY ptbr_udf AS
+BEGIN
+  FUNCTION gc_problem RETURNS VARCHAR(300) CHARACTER SET UTF8 AS
+    DECLARE problem VARCHAR(300);
+    DECLARE policy VARCHAR(50);
+    DECLARE server_mode VARCHAR(50);
+  BEGIN
+@PTBR_GC_POLICY_PSQL@
+    RETURN problem;
+  END
+
+  PROCEDURE tokens (sql_text VARCHAR(8191) CHARACTER SET UTF8)
+    RETURNS (token VARCHAR(8191) CHARACTER SET UTF8, kind CHAR(1), start_at INTEGER) AS
+    DECLARE i INTEGER = 1;
+    DECLARE n INTEGER;
+    DECLARE c VARCHAR(1) CHARACTER SET UTF8;
+    DECLARE closing VARCHAR(2) CHARACTER SET UTF8;
+  BEGIN
+    n = CHAR_LENGTH(sql_text);
+    WHILE (i <= n) DO
+    BEGIN
+      c = SUBSTRING(sql_text FROM i FOR 1);
+      start_at = i;
+      kind = NULL;
+      IF (c IN (' ', ASCII_CHAR(9), ASCII_CHAR(10), ASCII_CHAR(13))) THEN
+        i = i + 1;
+      ELSE IF (SUBSTRING(sql_text FROM i FOR 2) = '--') THEN
+      BEGIN
+        i = POSITION(ASCII_CHAR(10), sql_text, i);
+        IF (i = 0) THEN i = n + 1;
+      END
+      ELSE IF (SUBSTRING(sql_text FROM i FOR 2) = '/*') THEN
+      BEGIN
+        i = POSITION('*/', sql_text, i + 2);
+        i = IIF(i = 0, n + 1, i + 2);
+      END
+      ELSE IF (c = '''' OR (UPPER(c) = 'Q' AND SUBSTRING(sql_text FROM i + 1 FOR 1) = '''')) THEN
+      BEGIN
+        /* 'it''s', or q'{...}' whose closing is the opening's pair. */
+        IF (c = '''') THEN
+        BEGIN
+          closing = '''';
+          i = i + 1;
+        END
+        ELSE
+        BEGIN
+          closing = SUBSTRING(sql_text FROM i + 2 FOR 1);
+          closing = DECODE(closing, '(', ')', '[', ']', '{', '}', '<', '>', closing) || '''';
+          i = i + 3;
+        END
+        kind = 's';
+        token = '';
+        WHILE (i <= n AND kind = 's') DO
+        BEGIN
+          IF (SUBSTRING(sql_text FROM i FOR CHAR_LENGTH(closing)) <> closing) THEN
+            i = i + 1;
+          ELSE IF (closing = '''' AND SUBSTRING(sql_text FROM i + 1 FOR 1) = '''') THEN
+            i = i + 2;
+          ELSE
+          BEGIN
+            i = i + CHAR_LENGTH(closing);
+            kind = '-';
+          END
+        END
+        kind = 's';
+      END
+      ELSE IF (c = '"') THEN
+      BEGIN
+        kind = 'q';
+        token = '';
+        i = i + 1;
+        WHILE (i <= n AND NOT (SUBSTRING(sql_text FROM i FOR 1) = '"'
+                               AND SUBSTRING(sql_text FROM i + 1 FOR 1) IS DISTINCT FROM '"')) DO
+        BEGIN
+          token = token || SUBSTRING(sql_text FROM i FOR 1);
+          i = i + IIF(SUBSTRING(sql_text FROM i FOR 2) = '""', 2, 1);
+        END
+        i = i + 1;
+      END
+      ELSE IF (c SIMILAR TO '[A-Za-z0-9_$]') THEN
+      BEGIN
+        kind = IIF(c SIMILAR TO '[0-9]', 'n', 'w');
+        token = '';
+        WHILE (c SIMILAR TO '[A-Za-z0-9_$]') DO
+        BEGIN
+          token = token || UPPER(c);
+          i = i + 1;
+          c = SUBSTRING(sql_text FROM i FOR 1);
+        END
+      END
+      ELSE
+      BEGIN
+        kind = 'p';
+        token = c;
+        i = i + 1;
+      END
+      IF (kind IS NOT NULL) THEN
+        SUSPEND;
+    END
+  END
+
+  FUNCTION unprovable (expression BLOB SUB_TYPE TEXT CHARACTER SET UTF8)
+    RETURNS VARCHAR(300) CHARACTER SET UTF8 AS
+    /* What may stand before a parenthesis in an expression that calls no
+       routine of the database: keywords, type names and the built-in
+       functions of Firebird 3 to 6 (those that a function of the same name
+       could stand for are looked up below). */
+    DECLARE builtins VARCHAR(2000);
+    DECLARE sql_text VARCHAR(8191) CHARACTER SET UTF8;
+    DECLARE token VARCHAR(8191) CHARACTER SET UTF8;
+    DECLARE kind CHAR(1);
+    DECLARE t1 VARCHAR(8191) CHARACTER SET UTF8;
+    DECLARE k1 CHAR(1);
+    DECLARE t2 VARCHAR(8191) CHARACTER SET UTF8;
+    DECLARE k2 CHAR(1);
+    DECLARE t3 VARCHAR(8191) CHARACTER SET UTF8;
+    DECLARE k3 CHAR(1);
+  BEGIN
+    builtins = '|ABS|ACOS|ACOSH|AND|AS|ASCII_CHAR|ASCII_VAL|ASIN|ASINH|AT|ATAN|ATAN2|ATANH|' ||
+      'BASE64_DECODE|BASE64_ENCODE|BETWEEN|BIGINT|BINARY|BIN_AND|BIN_NOT|BIN_OR|BIN_SHL|BIN_SHR|BIN_XOR|' ||
+      'BIT_LENGTH|BLOB|BOOLEAN|BY|CASE|CAST|CEIL|CEILING|CHAR|CHARACTER|CHARACTER_LENGTH|CHAR_LENGTH|' ||
+      'CHAR_TO_UUID|CHECK|COALESCE|COLLATE|COMPARE_DECFLOAT|COMPUTED|CONTAINING|COS|COSH|COT|CRC32|' ||
+      'DATEADD|DATEDIFF|DEC|DECFLOAT|DECIMAL|DECODE|DISTINCT|DOUBLE|ELSE|ESCAPE|EXP|EXTRACT|FIRST_DAY|' ||
+      'FLOAT|FLOOR|FOR|FROM|HASH|HEX_DECODE|HEX_ENCODE|IIF|IN|INT|INT128|INTEGER|IS|LAST_DAY|LEFT|LIKE|LN|' ||
+      'LOG|LOG10|LOWER|LPAD|MAXVALUE|MINVALUE|MOD|NCHAR|NOT|NULLIF|NUMERIC|OCTET_LENGTH|OR|OVERLAY|PI|' ||
+      'PLACING|POSITION|POWER|PRECISION|QUANTIZE|REPLACE|REVERSE|RIGHT|ROUND|RPAD|SIGN|SIMILAR|SIN|SINH|' ||
+      'SMALLINT|SQRT|STARTING|SUBSTRING|TAN|TANH|THEN|TIME|TIMESTAMP|TOTALORDER|TRIM|TRUNC|UNICODE_CHAR|' ||
+      'UNICODE_VAL|UPPER|USING|UUID_TO_CHAR|VALUE|VARBINARY|VARCHAR|VARYING|WHEN|WHERE|WITH|';
+    IF (expression IS NULL) THEN
+      RETURN 'no text to read';
+    IF (CHAR_LENGTH(expression) > 8191) THEN
+      RETURN 'a text too long to read';
+    sql_text = expression;
+    FOR SELECT token, kind FROM ptbr_udf.tokens(:sql_text) INTO token, kind DO
+    BEGIN
+      IF (kind = 'w' AND token = 'SELECT') THEN
+        RETURN 'a subquery';
+      IF (kind = 'p' AND token = '(' AND k1 IN ('w', 'q')) THEN
+      BEGIN
+        IF (k2 = 'p' AND t2 = '.') THEN
+          RETURN SUBSTRING('a call of ' || IIF(k3 = 'q', '"' || t3 || '"', t3) || '.' ||
+                           IIF(k1 = 'q', '"' || t1 || '"', t1) FROM 1 FOR 300);
+        IF (k1 = 'q') THEN
+          RETURN SUBSTRING('a call of "' || t1 || '"' FROM 1 FOR 300);
+        IF (POSITION('|' || t1 || '|' IN builtins) = 0) THEN
+          RETURN SUBSTRING('a call of ' || t1 FROM 1 FOR 300);
+        IF (EXISTS(SELECT 1 FROM rdb$functions
+                    WHERE rdb$function_name = :t1 AND rdb$package_name IS NULL)) THEN
+          RETURN SUBSTRING('a call of ' || t1 || ', which a function of this database is named' FROM 1 FOR 300);
+      END
+      t3 = t2; k3 = k2;
+      t2 = t1; k2 = k1;
+      t1 = token; k1 = kind;
+    END
+    RETURN NULL;
+  END
+
+  PROCEDURE table_risks (table_name VARCHAR(63) CHARACTER SET UTF8, fresh SMALLINT, unseen SMALLINT)
+    RETURNS (item VARCHAR(300) CHARACTER SET UTF8, reason VARCHAR(300) CHARACTER SET UTF8) AS
+    DECLARE indexed INTEGER = 0;
+    DECLARE new_index INTEGER = 0;
+    DECLARE partial_indexed INTEGER;
+    DECLARE partial_new INTEGER;
+    DECLARE indexes VARCHAR(2000);
+    DECLARE name VARCHAR(63) CHARACTER SET UTF8;
+    DECLARE domain_name VARCHAR(63) CHARACTER SET UTF8;
+    DECLARE source BLOB SUB_TYPE TEXT CHARACTER SET UTF8;
+    /* Partial indexes exist where the database's own tables say so (ODS
+       13.1, Firebird 5 and later; a file that Firebird 4 made has none). */
+    DECLARE partial SMALLINT = 0;
+  BEGIN
+    IF (EXISTS(SELECT 1 FROM rdb$relation_fields
+                WHERE rdb$relation_name = 'RDB$INDICES' AND rdb$field_name = 'RDB$CONDITION_BLR')) THEN
+      partial = 1;
+    SELECT COUNT(*), COUNT(IIF(rdb$record_version = CURRENT_TRANSACTION, 1, NULL)) FROM rdb$indices
+     WHERE rdb$relation_name = :table_name AND rdb$expression_blr IS NOT NULL
+       AND COALESCE(rdb$index_inactive, 0) = 0
+      INTO indexed, new_index;
+    IF (partial = 1) THEN
+    BEGIN
+      EXECUTE STATEMENT ('SELECT COUNT(*), COUNT(IIF(rdb$record_version = CURRENT_TRANSACTION, 1, NULL))
+                            FROM rdb$indices
+                           WHERE rdb$relation_name = ? AND rdb$condition_blr IS NOT NULL
+                             AND COALESCE(rdb$index_inactive, 0) = 0') (table_name)
+        INTO partial_indexed, partial_new;
+      indexed = indexed + partial_indexed;
+      new_index = new_index + partial_new;
+    END
+    IF (unseen = 1) THEN
+      new_index = 1;
+    IF (indexed + new_index = 0) THEN
+      EXIT;
+    IF (new_index > 0) THEN
+      fresh = 0;
+    /* Each index's expression, and its condition where there are partial
+       indexes. */
+    indexes = 'SELECT TRIM(rdb$index_name), rdb$expression_source FROM rdb$indices
+                WHERE rdb$relation_name = :t AND rdb$expression_blr IS NOT NULL
+                  AND COALESCE(rdb$index_inactive, 0) = 0
+                  AND (CAST(:f AS SMALLINT) = 0 OR rdb$record_version = CURRENT_TRANSACTION)';
+    IF (partial = 1) THEN
+      indexes = indexes || ' UNION ALL ' || REPLACE(indexes, 'expression', 'condition');
+    FOR EXECUTE STATEMENT (indexes) (t := table_name, f := fresh) INTO name, source DO
+    BEGIN
+      item = 'index ' || name;
+      reason = ptbr_udf.unprovable(source);
+      IF (reason IS NOT NULL) THEN SUSPEND;
+    END
+    FOR SELECT TRIM(rf.rdb$field_name), TRIM(f.rdb$field_name),
+               IIF(f.rdb$computed_blr IS NOT NULL, f.rdb$computed_source, f.rdb$validation_source)
+          FROM rdb$relation_fields rf JOIN rdb$fields f ON f.rdb$field_name = rf.rdb$field_source
+         WHERE rf.rdb$relation_name = :table_name
+           AND (f.rdb$computed_blr IS NOT NULL OR f.rdb$validation_blr IS NOT NULL)
+           AND (:fresh = 0 OR rf.rdb$record_version = CURRENT_TRANSACTION
+                OR f.rdb$record_version = CURRENT_TRANSACTION)
+         ORDER BY rf.rdb$field_position
+          INTO name, domain_name, source DO
+    BEGIN
+      item = IIF(domain_name STARTING WITH 'RDB$', 'computed column ' || table_name || '.' || name,
+                 'the CHECK of domain ' || domain_name || ' (column ' || table_name || '.' || name || ')');
+      reason = ptbr_udf.unprovable(source);
+      IF (reason IS NOT NULL) THEN SUSPEND;
+    END
+  END
+
+  PROCEDURE risks
+    RETURNS (table_name VARCHAR(63) CHARACTER SET UTF8, item VARCHAR(300) CHARACTER SET UTF8,
+             reason VARCHAR(300) CHARACTER SET UTF8) AS
+  BEGIN
+    FOR SELECT DISTINCT TRIM(rdb$relation_name) FROM rdb$indices
+         WHERE COALESCE(rdb$system_flag, 0) = 0
+          INTO table_name DO
+      FOR SELECT item, reason FROM ptbr_udf.table_risks(:table_name, 0, 0) INTO item, reason DO
+        SUSPEND;
+  END
+
+  PROCEDURE check_gc RETURNS (line VARCHAR(1000) CHARACTER SET UTF8) AS
+    DECLARE problem VARCHAR(300) CHARACTER SET UTF8;
+    DECLARE table_name VARCHAR(63) CHARACTER SET UTF8;
+    DECLARE last_table VARCHAR(63) CHARACTER SET UTF8 = '';
+    DECLARE item VARCHAR(300) CHARACTER SET UTF8;
+    DECLARE reason VARCHAR(300) CHARACTER SET UTF8;
+    DECLARE n INTEGER = 0;
+  BEGIN
+    /* With no external routine declared, nothing here can reach a UDR. */
+    IF (NOT EXISTS(SELECT 1 FROM rdb$functions WHERE rdb$engine_name IS NOT NULL AND COALESCE(rdb$system_flag, 0) = 0)
+        AND NOT EXISTS(SELECT 1 FROM rdb$procedures WHERE rdb$engine_name IS NOT NULL AND COALESCE(rdb$system_flag, 0) = 0)) THEN
+    BEGIN
+      line = 'ptbr_udf: no UDR is declared in this database: its garbage collector cannot compute one';
+      SUSPEND;
+      EXIT;
+    END
+    problem = ptbr_udf.gc_problem();
+    FOR SELECT table_name, item, reason FROM ptbr_udf.risks INTO table_name, item, reason DO
+    BEGIN
+      IF (table_name <> last_table) THEN n = n + 1;
+      last_table = table_name;
+      line = 'table ' || table_name || ': ' || item || ' has ' || reason;
+      SUSPEND;
+    END
+    IF (problem IS NULL) THEN
+      problem = 'the garbage collector policy in force is safe for them';
+    ELSE IF (n = 0) THEN
+      problem = 'nothing is at risk, though ' || problem;
+    ELSE
+      problem = 'UNSAFE: ' || problem || '; @PTBR_GC_ADVICE@';
+    IF (n = 1) THEN
+      line = 'ptbr_udf: 1 table with an expression or partial index carries';
+    ELSE
+      line = 'ptbr_udf: ' || n || ' tables with an expression or partial index carry';
+    line = line || ' what the garbage collector would compute and the guard cannot prove free of a UDR; ' ||
+           problem;
+    SUSPEND;
+  END
+
+  PROCEDURE take_turn (kind CHAR(1), name VARCHAR(63) CHARACTER SET UTF8) AS
+  BEGIN
+    EXECUTE STATEMENT ('UPDATE OR INSERT INTO ptbr_udf$turns (name, changed_by) VALUES (?, CAST(CURRENT_TRANSACTION AS VARCHAR(20)))
+                        MATCHING (name)') (kind || ':' || name)
+      WITH CALLER PRIVILEGES;
+    /* lock_conflict, deadlock and update_conflict, by number: a name is
+       looked up under the server's locale (in tr_TR "i" is no "I"). */
+    WHEN ANY DO
+      IF (GDSCODE NOT IN (335544345, 335544336, 335544451)) THEN
+        EXCEPTION;
+      ELSE
+        EXECUTE STATEMENT ('EXECUTE BLOCK (m VARCHAR(1000) CHARACTER SET UTF8 = ?) AS BEGIN EXCEPTION ptbr_udr_gc_unsafe m; END')
+          ('ptbr_udf: refused: another transaction is changing what ' ||
+           TRIM(IIF(kind = 'D', 'domain', 'table')) || ' ' || name || ' carries (or has since this one began);' ||
+           ' the guard lets one change at a time through: commit or roll back the other, then run this' ||
+           ' again in a new transaction');
+  END
+
+  PROCEDURE guard (event_type VARCHAR(63) CHARACTER SET UTF8, object_type VARCHAR(63) CHARACTER SET UTF8,
+                   object_name VARCHAR(63) CHARACTER SET UTF8, sql_text BLOB SUB_TYPE TEXT CHARACTER SET UTF8) AS
+    DECLARE problem VARCHAR(300) CHARACTER SET UTF8;
+    DECLARE table_name VARCHAR(63) CHARACTER SET UTF8;
+    DECLARE domain_name VARCHAR(63) CHARACTER SET UTF8;
+    DECLARE item VARCHAR(300) CHARACTER SET UTF8;
+    DECLARE reason VARCHAR(300) CHARACTER SET UTF8;
+    DECLARE found VARCHAR(1000) CHARACTER SET UTF8 = '';
+    DECLARE more INTEGER = 0;
+    DECLARE token VARCHAR(8191) CHARACTER SET UTF8;
+    DECLARE kind CHAR(1);
+    DECLARE start_at INTEGER;
+    DECLARE statement VARCHAR(8191) CHARACTER SET UTF8;
+    DECLARE step SMALLINT = 0;
+    DECLARE unseen VARCHAR(8191) CHARACTER SET UTF8;
+    DECLARE tables VARCHAR(8191) CHARACTER SET UTF8 = '|';
+    DECLARE said INTEGER;
+  BEGIN
+    IF (event_type = 'DROP' OR object_type NOT IN ('TABLE', 'INDEX', 'DOMAIN')) THEN
+      EXIT;
+    problem = ptbr_udf.gc_problem();
+    IF (problem IS NULL) THEN
+      EXIT;
+    statement = SUBSTRING(sql_text FROM 1 FOR 8191);
+    /* What the statement may change: one table, the table of one index, or
+       every table with a column of one domain. */
+    IF (object_type = 'TABLE') THEN
+      tables = '|' || object_name || '|';
+    ELSE IF (object_type = 'DOMAIN') THEN
+    BEGIN
+      EXECUTE PROCEDURE ptbr_udf.take_turn('D', object_name);
+      FOR SELECT DISTINCT TRIM(rdb$relation_name) FROM rdb$relation_fields WHERE rdb$field_source = :object_name
+          INTO table_name DO
+        tables = tables || table_name || '|';
+    END
+    ELSE
+    BEGIN
+      /* SET STATISTICS changes no key. */
+      IF (event_type = 'ALTER') THEN
+        FOR SELECT FIRST 4 token FROM ptbr_udf.tokens(:statement) INTO token DO
+          IF (token = 'STATISTICS') THEN EXIT;
+      FOR SELECT DISTINCT TRIM(rdb$relation_name) FROM rdb$indices WHERE rdb$index_name = :object_name
+          INTO table_name DO
+        tables = tables || table_name || '|';
+      /* Firebird 6 shows an index made in this transaction only at its
+         commit: its table and its text are read in the statement (CREATE
+         ... INDEX name ON table [COMPUTED [BY]] (...) [WHERE ...]). */
+      IF (tables = '|') THEN
+      BEGIN
+        IF (CHAR_LENGTH(sql_text) > 8191) THEN
+          found = 'index ' || object_name || ' (a statement too long to read)';
+        FOR SELECT token, kind, start_at FROM ptbr_udf.tokens(:statement) INTO token, kind, start_at DO
+        BEGIN
+          IF (step = 2 AND kind = 'p' AND token = '.') THEN
+            step = 1;
+          ELSE IF (step = 2) THEN
+          BEGIN
+            unseen = SUBSTRING(statement FROM start_at);
+            LEAVE;
+          END
+          ELSE IF (step = 1 AND kind IN ('w', 'q')) THEN
+          BEGIN
+            table_name = token;
+            step = 2;
+          END
+          ELSE IF (step = 0 AND kind = 'w' AND token = 'ON') THEN
+            step = 1;
+        END
+        IF (table_name IS NULL) THEN
+          found = 'index ' || object_name || ' (its table could not be read in the statement)';
+        ELSE
+          tables = '|' || table_name || '|';
+      END
+    END
+    WHILE (CHAR_LENGTH(tables) > 1) DO
+    BEGIN
+      table_name = SUBSTRING(tables FROM 2 FOR POSITION('|', tables, 2) - 2);
+      tables = SUBSTRING(tables FROM POSITION('|', tables, 2));
+      EXECUTE PROCEDURE ptbr_udf.take_turn('R', table_name);
+      FOR SELECT DISTINCT TRIM(f.rdb$field_name)
+            FROM rdb$relation_fields rf JOIN rdb$fields f ON f.rdb$field_name = rf.rdb$field_source
+           WHERE rf.rdb$relation_name = :table_name AND f.rdb$field_name NOT STARTING WITH 'RDB$'
+            INTO domain_name DO
+        EXECUTE PROCEDURE ptbr_udf.take_turn('D', domain_name);
+      IF (unseen IS NOT NULL) THEN
+      BEGIN
+        reason = ptbr_udf.unprovable(unseen);
+        IF (reason IS NOT NULL) THEN
+          found = 'index ' || object_name || ' has ' || reason;
+        /* An index over plain columns only, with no condition, adds nothing. */
+        IF (NOT EXISTS(SELECT 1 FROM ptbr_udf.tokens(:unseen) WHERE kind = 'w' AND token IN ('COMPUTED', 'WHERE'))) THEN
+          unseen = NULL;
+      END
+      /* An index of Firebird 6 not yet shown counts from then on in this
+         transaction. */
+      IF (unseen IS NOT NULL) THEN
+        said = RDB$SET_CONTEXT('USER_TRANSACTION', 'PTBR_UDF_UNSEEN',
+                               COALESCE(RDB$GET_CONTEXT('USER_TRANSACTION', 'PTBR_UDF_UNSEEN'), '|') ||
+                               table_name || '|');
+      FOR SELECT item, reason
+            FROM ptbr_udf.table_risks(:table_name, 1,
+                   IIF(POSITION('|' || :table_name || '|' IN
+                                COALESCE(RDB$GET_CONTEXT('USER_TRANSACTION', 'PTBR_UDF_UNSEEN'), '')) > 0, 1, 0))
+          INTO item, reason DO
+        IF (CHAR_LENGTH(found) > 500) THEN
+          more = more + 1;
+        ELSE
+        BEGIN
+          IF (found <> '') THEN found = found || ', ';
+          found = found || item || ' has ' || reason;
+        END
+      IF (found <> '') THEN
+        EXECUTE STATEMENT ('EXECUTE BLOCK (m VARCHAR(1000) CHARACTER SET UTF8 = ?) AS BEGIN EXCEPTION ptbr_udr_gc_unsafe m; END')
+          (SUBSTRING('ptbr_udf: refused: the garbage collector computes what a table with an expression or' ||
+                     ' partial index carries, and on table ' || table_name || ' ' || found ||
+                     IIF(more > 0, ' and ' || more || ' more', '') ||
+                     ', which the guard cannot prove free of a UDR (only built-in functions and the table''s' ||
+                     ' own columns are); a UDR there crashes the server (Firebird issue 6843), and ' || problem ||
+                     '; @PTBR_GC_ADVICE@' FROM 1 FOR 1000));
+    END
+  END
+END^
+SET TERM ;^

@@ -8,18 +8,22 @@
 # FUNCTION, COMMENT ON), each committed on its own as isql does, with the
 # guard active and then inactive, under the default GCPolicy (combined) and
 # under GCPolicy = cooperative. Prints the milliseconds per statement of each
-# kind, the best of --rounds runs.
+# kind, the best of --rounds runs. With --one-transaction the statements of
+# every kind run one after the other in a single transaction (as a schema
+# upgrade with AUTODDL OFF does), timed as a whole: the guard's cost must not
+# grow with what the transaction did before.
 #
 #   scripts/bench-guard.sh [--tables N] [--routines N] [--users N]
-#                          [--indexes N] [--statements N] [--rounds N]
+#                          [--indexes N] [--statements N] [--rounds N] [--one-transaction]
 set -euo pipefail
 cd "$(dirname "$0")/.."
 usage() {
-  echo "usage: $0 [--tables N] [--routines N] [--users N] [--indexes N] [--statements N] [--rounds N]" >&2
+  echo "usage: $0 [--tables N] [--routines N] [--users N] [--indexes N] [--statements N] [--rounds N] [--one-transaction]" >&2
   exit 2
 }
-tables=500 routines=3000 users=30 indexes=12 statements=200 rounds=3
+tables=500 routines=3000 users=30 indexes=12 statements=200 rounds=3 one_transaction=0
 while [ $# -gt 0 ]; do
+  if [ "$1" = --one-transaction ]; then one_transaction=1; shift; continue; fi
   [ $# -ge 2 ] || usage
   [[ "$2" =~ ^[1-9][0-9]*$ ]] || { echo "$0: $1 takes a positive whole number, not '$2'" >&2; usage; }
   case "$1" in
@@ -76,6 +80,11 @@ for k in 0 1 2 3 4; do
     }' >"$work/${kinds[k]}.sql"
 done
 
+if [ "$one_transaction" = 1 ]; then
+  { echo "set autoddl off;"; for kind in "${kinds[@]}"; do cat "$work/$kind.sql"; done; echo "commit;"; } >"$work/all.sql"
+  kinds=(all)
+fi
+
 mapfile -t hosts < <(scripts/firebird-host.sh --hosts)
 printf '%-18s %-12s' host policy
 for kind in "${kinds[@]}"; do printf ' %15s' "$kind"; done
@@ -113,7 +122,7 @@ for host in "${hosts[@]}"; do
     done
     printf '%-18s %-12s' "$name" "$policy"
     for kind in "${kinds[@]}"; do
-      printf ' %15s' "$(awk -v a="${best[active.$kind]}" -v b="${best[inactive.$kind]}" -v n="$per_kind" \
+      printf ' %15s' "$(awk -v a="${best[active.$kind]}" -v b="${best[inactive.$kind]}" -v n="$(( one_transaction ? per_kind * 5 : per_kind ))" \
         'BEGIN {printf "%.1f / %.1f", a / 1e6 / n, b / 1e6 / n}')"
     done
     echo

@@ -26,3 +26,6 @@ s|^-/.*/plugins/udr/libptbr_udr\.so: |-<root>/plugins/udr/libptbr_udr.so: |
 s/^(PTBR_UDF +ptbr_udf: on Firebird )[0-9]+ .*$/\1<n>: <the costs measured there>/
 # The version of the engine that runs the replicas' check.
 s/^(PTBR_UDF +ptbr_udf: Firebird )[0-9.]+(-[a-z]+)?; (.*[^ ]) *$/\1<version>; \3/
+# Firebird 3 tells the policy by the garbage collector's own attachment;
+# later ones name it and the server mode.
+s/the garbage collector runs in an attachment of its own here \(GCPolicy combined or background\)/the server runs GCPolicy = combined in ServerMode Super/

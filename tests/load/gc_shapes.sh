@@ -13,6 +13,8 @@
 #      column of a (Firebird 5 and later)
 #   h  a plain index over nome, and the computed column of a
 #   i  an index over tirar_acento itself (the case of the issue)
+#   j  a partial index over nome whose condition calls tirar_acento
+#      (Firebird 5 and later)
 # The shapes are made embedded under GCPolicy = cooperative (where the
 # guard lets them pass), then each run copies one shape's database and
 # starts a private SuperServer on loopback (scripts/loopback.sh's serve)
@@ -33,12 +35,13 @@
 # the shapes that survive there: each must. --expect crash runs the others:
 # each must crash under the default policy and survive the same churn under
 # GCPolicy = cooperative. Which are which, as measured (2 runs of 2 on each):
-# on Firebird 3.0.11, 4.0.7 and 5.0.4, c, d, g (5.0) and i crash; on the 6.0
-# snapshot (LI-T6.0.0.2123) only i does, c, d and g survive. --expect none runs
-# every shape under both policies, and only reports (a table, one line a
-# shape and policy: runs, crashes). --shapes runs those (letters,
-# comma-separated) instead, each expected as --expect says. Every wait is
-# time-boxed; every server is stopped on every exit. The default takes
+# on Firebird 3.0.11, 4.0.7 and 5.0.4, c, d, g (5.0), i and j (5.0) crash;
+# on the 6.0 snapshot (LI-T6.0.0.2123) only i and j do, c, d and g survive
+# (6 runs of 6). --expect none runs every shape under both policies, and
+# only reports (a table, one line a shape and policy: runs, crashes).
+# --shapes runs those (letters, comma-separated) instead, each expected as
+# --expect says. Every wait is time-boxed; every server is stopped on every
+# exit. The default takes
 # 12-22 s a host here, --expect crash about 15 s, --expect none 45 s a run.
 set -euo pipefail
 if [ -z "${PTBR_LOAD_SIGNALS_RESET:-}" ] && env --default-signal=INT true 2>/dev/null; then
@@ -57,7 +60,7 @@ while [ $# -gt 0 ]; do
     --port) [[ "$2" =~ ^[1-9][0-9]*$ ]] || usage; port=$2 ;;
     --rows) [[ "$2" =~ ^[1-9][0-9]*$ ]] || usage; rows=$2 ;;
     --runs) [[ "$2" =~ ^[1-9][0-9]*$ ]] || usage; runs=$2 ;;
-    --shapes) [[ "$2" =~ ^[a-i](,[a-i])*$ ]] || usage; shapes=${2//,/ } ;;
+    --shapes) [[ "$2" =~ ^[a-j](,[a-j])*$ ]] || usage; shapes=${2//,/ } ;;
     --expect) [[ "$2" =~ ^(survive|crash|none)$ ]] || usage; expect=$2 ;;
     *) usage ;;
   esac
@@ -69,20 +72,23 @@ eval "$(scripts/firebird-host.sh "$host")"
 fail() { echo "FAILED ($fb_name): $*"; exit 1; }
 [[ " $fb_editions " == *" udr "* ]] || { echo "$fb_name: no UDR engine; skipped"; exit 0; }
 
-crashing="c d g i"
-[ "$fb_major" -lt 6 ] || crashing="i"
+crashing="c d g i j"
+[ "$fb_major" -lt 6 ] || crashing="i j"
 if [ -z "$shapes" ]; then
   case $expect in
-    survive) shapes=$(for s in a b c d e f g h i; do [[ " $crashing " == *" $s "* ]] || echo "$s"; done) ;;
+    survive) shapes=$(for s in a b c d e f g h i j; do [[ " $crashing " == *" $s "* ]] || echo "$s"; done) ;;
     crash) shapes=$crashing ;;
-    none) shapes="a b c d e f g h i" ;;
+    none) shapes="a b c d e f g h i j" ;;
   esac
   shapes=$(echo $shapes)
 fi
 # Partial indexes came with Firebird 5.
-if [ "$fb_major" -lt 5 ] && [[ " $shapes " == *" g "* ]]; then
-  shapes=$(tr -s ' ' <<<" ${shapes//g/} ")
-  echo "$fb_name: shape g skipped (no partial index before Firebird 5)"
+if [ "$fb_major" -lt 5 ]; then
+  for s in g j; do
+    [[ " $shapes " == *" $s "* ]] || continue
+    shapes=$(echo ${shapes//$s/})
+    echo "$fb_name: shape $s skipped (no partial index before Firebird 5)"
+  done
 fi
 [ -n "${shapes// /}" ] || fail "no shape left to run"
 
@@ -163,12 +169,14 @@ declare -A ddl=(
        create index t_nome on t (nome);"
   [i]="create table t (id integer not null primary key, nome varchar(40), busca computed by (cast(null as varchar(40))));
        create index t_texto on t computed by ($texto);"
+  [j]="create table t (id integer not null primary key, nome varchar(40), busca computed by (cast(null as varchar(40))));
+       create index t_parcial on t (nome) where $texto > '';"
 )
 # Shapes whose busca is tirar_acento's result (the others' is null).
 declare -A busca_set=([a]=1 [c]=1 [f]=1 [g]=1 [h]=1)
 # The index each shape's lookups go through, and the key of a name in it.
 declare -A index_key=([c]="upper(nome)" [d]="upper(nome)" [e]="upper(nome)" [f]="upper(nome)" [g]="nome" [h]="nome"
-                      [i]="$texto")
+                      [i]="$texto" [j]="nome")
 
 for s in $shapes; do
   cat >"$work/make.$s.sql" <<SQL

@@ -335,24 +335,10 @@ trap cleanup EXIT
 trap 'echo "interrupted: stopping the server and the clients"; cleanup; exit 130' INT
 trap 'echo "terminated: stopping the server and the clients"; cleanup; exit 143' TERM
 
-server_env=(env -i PATH="$PATH" FIREBIRD="$root" FIREBIRD_LOCK="$root/lock" LC_ALL="$fb_locale")
-dies_with_us=()
-command -v setpriv >/dev/null && dies_with_us=(setpriv --pdeathsig TERM)
 echo "starting the $fb_name server on 127.0.0.1:$port..."
-if [ "$fb_log" = root ]; then
-  "${dies_with_us[@]}" "${server_env[@]}" "$fb_server" >"$work/server.out" 2>&1 &
-  log_note="log: $root/firebird.log"
-elif unshare -m true 2>/dev/null; then
-  # Each step execs the next: the server keeps this process's pid.
-  unshare -m sh -c 'mount --make-rprivate / && mount --bind "$1" /var/log && shift && exec "$@"' \
-    sh "$root/log" "${dies_with_us[@]}" "${server_env[@]}" "$fb_server" >"$work/server.out" 2>&1 &
-  log_note="log: $root/log/${fb_log#/var/log/}"
-else
-  "${dies_with_us[@]}" "${server_env[@]}" "$fb_server" >"$work/server.out" 2>&1 &
-  log_note="no mount namespace here: the server appends to the system's $fb_log"
-fi
-server=$!
-echo "$log_note"
+serve "$root" "$root/lock" "$work/server.out"
+server=$served_pid
+echo "$served_log"
 
 # Ready when an attachment over the port reaches this very server.
 ready=0

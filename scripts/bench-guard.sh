@@ -129,4 +129,4 @@ for host in "${hosts[@]}"; do
     unset best
   done
 done
-echo "($tables tables with a domain CHECK each, $routines PSQL functions of about 3 KB ($users calling tirar_acento), $indexes UPPER expression indexes; $per_kind statements of each kind, each committed, one isql run a kind (its start counted); best of $rounds)"
+echo "($tables tables with a domain CHECK each, $routines PSQL functions of about 3 KB ($users calling tirar_acento), $indexes UPPER expression indexes; $per_kind statements of each kind, $( [ "$one_transaction" = 1 ] && echo "all in one transaction, one isql run" || echo "each committed, one isql run a kind") (its start counted); best of $rounds)"

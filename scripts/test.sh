@@ -64,6 +64,9 @@ for host in "${hosts[@]}"; do
     scripts/load-test.sh --host "$host" --edition "$edition" --rows 5000 --clients 16 --rounds 3
   done
   scripts/load-test.sh --host "$host" --edition udr --rows 3000 --clients 4 --rounds 2 --scenario indexes
+  # What the guard's rule stands on: under the default policy the shapes it
+  # lets through survive the garbage collector.
+  tests/load/gc_shapes.sh --host "$host"
   # (Debian's 3.0.11 server dies, and the 6.0 snapshot's spins for ever,
   # under such concurrent DDL with the guard inactive too: the engines', not
   # the guard's.)

@@ -8,7 +8,7 @@
                      AND a.rdb$argument_position = 1
                LEFT JOIN rdb$fields d ON d.rdb$field_name = a.rdb$field_source
               WHERE f.rdb$function_name = '@name@' AND f.rdb$package_name IS NULL
-                AND (f.rdb$module_name = 'ptbr_udf' OR @PTBR_IS_WRAPPER@
+                AND (@PTBR_IS_UDF_EDITION@ OR @PTBR_IS_WRAPPER@
                      /* A UDR of texts in another charset or of another length. */
                      OR ('@result@' = 'text' AND f.rdb$entrypoint = 'ptbr_udr!@f@'
                          AND (d.rdb$character_set_id IS DISTINCT FROM

@@ -30,6 +30,7 @@ set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS
   gc_risks.sql gc_risks_query.sql gc_risks_found.sql gc_policy.sql
   gc_guard.sql.in gc_guard_ensure.sql.in gc_guard_drop.sql)
 file(READ ${CMAKE_CURRENT_LIST_DIR}/gc_risks.sql risks)
+string(CONFIGURE "${risks}" risks @ONLY)
 string(FIND "${risks}" "WITH RECURSIVE" start)
 string(SUBSTRING "${risks}" ${start} -1 risks)
 string(REPLACE "'" "''" risks "${risks}")

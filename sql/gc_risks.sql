@@ -117,7 +117,7 @@ SELECT DISTINCT r.origin,
           WHERE f.rdb$function_name = r.name AND f.rdb$package_name IS NULL
             AND (CAST(:FRESH_ONLY AS SMALLINT) = 0 OR r.path_fresh = 1 OR f.rdb$record_version = CURRENT_TRANSACTION)
             AND (f.rdb$engine_name IS NOT NULL OR f.rdb$record_version = CURRENT_TRANSACTION
-                 OR (CAST(:AS_UDR AS SMALLINT) = 1 AND TRIM(f.rdb$module_name) IN ('ptbr_udf', 'ptbr_udf.so'))
+                 OR (CAST(:AS_UDR AS SMALLINT) = 1 AND @PTBR_IS_UDF_EDITION@)
                  OR (f.rdb$module_name IS NULL AND (f.rdb$function_source IS NULL
                                                     OR f.rdb$function_source CONTAINING 'STATEMENT')))))
     OR (r.kind = 'P' AND EXISTS(

@@ -12,6 +12,19 @@ set(PTBR_IS_WRAPPER "EXISTS(SELECT 1 FROM rdb$dependencies w
                    WHERE w.rdb$dependent_name = f.rdb$function_name AND w.rdb$dependent_type = 15
                      AND w.rdb$depended_on_type = 15
                      AND w.rdb$depended_on_name = '${PTBR_UDF_INTERNAL_PREFIX}' || TRIM(f.rdb$function_name))")
+# Whether it is ptbr_udf's: the UDF edition's, the UDR edition's
+# (owned_udf.sql, owned_udr.sql: the one rule every script decides by), or
+# such a PSQL function.
+set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS owned_udf.sql owned_udr.sql)
+foreach(edition udf udr)
+  file(READ ${CMAKE_CURRENT_LIST_DIR}/owned_${edition}.sql text)
+  string(REGEX REPLACE "^/\\*.*\\*/\n" "" text "${text}")
+  string(STRIP "${text}" text)
+  string(CONFIGURE "${text}" text @ONLY)
+  string(TOUPPER ${edition} EDITION)
+  set(PTBR_IS_${EDITION}_EDITION "${text}")
+endforeach()
+set(PTBR_IS_OURS "(${PTBR_IS_UDF_EDITION}\n      OR ${PTBR_IS_UDR_EDITION}\n      OR ${PTBR_IS_WRAPPER})")
 # The same for the function named `name` (rdb$dependencies w ...), where
 # rdb$functions is not at hand.
 set(PTBR_WRAPPER_OF_NAME "WHERE w.rdb$dependent_name = :name AND w.rdb$dependent_type = 15

@@ -5,8 +5,8 @@
 -- moves, and every answer for NULL is what it was. With two of the seven
 -- declared, the install stops and names the way: the migration, which takes
 -- them over and declares the other five, callable by PUBLIC. Declared with
--- MODULE_NAME 'ptbr_udf.so' (which a Linux engine loads too), the migration
--- names the statement that names the module as the install does.
+-- MODULE_NAME 'ptbr_udf.so' (which a Linux engine loads too), they are
+-- ptbr_udf's all the same: the migration takes them over.
 set list on;
 drop external function tirar_acento;
 declare external function tirar_acento
@@ -75,13 +75,6 @@ input '@SQL_DIR@/rollback_to_udf_iso8859_1.sql';
 set list on;
 alter external function str module_name 'ptbr_udf.so';
 alter external function mid module_name 'ptbr_udf.so';
-commit;
-input '@SQL_DIR@/migrate_to_udr_iso8859_1.sql';
-
--- new attachment
-set list on;
-alter external function str module_name 'ptbr_udf';
-alter external function mid module_name 'ptbr_udf';
 commit;
 input '@SQL_DIR@/migrate_to_udr_iso8859_1.sql';
 set bail off;

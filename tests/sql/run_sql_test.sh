@@ -116,7 +116,13 @@ for ((n = 1; n <= parts; n++)); do
     # The database and its declarations, in an isql run of their own: the
     # install says in one line what it declared, which is this step's
     # answer, not the test's.
-    printf "%sCREATE DATABASE '%s' DEFAULT CHARACTER SET %s;\nINPUT '%s';\n" \
+    # Declarations of another single-byte charset than the database's are
+    # this test's choice, said as a DBA says it (texts_charset.sql).
+    texts=$(echo "$declarations" | sed -E 's/^udr_//; s/_[0-9]{3,}$//' | tr a-z A-Z)
+    on_purpose=""
+    [ "$texts" = "$charset" ] || [ "$texts" = UTF8 ] || [ "$charset" = UTF8 ] ||
+      on_purpose="SELECT RDB\$SET_CONTEXT('USER_SESSION', 'PTBR_UDF_TEXTS', '$texts') FROM RDB\$DATABASE;\n"
+    printf "%sCREATE DATABASE '%s' DEFAULT CHARACTER SET %s;\n${on_purpose}INPUT '%s';\n" \
       "$dialect" "$(at "$work/test.fdb")" "$charset" "$(at "$build/sql/install_$declarations.sql")" >"$work/install.sql"
     PTBR_SQL_LOCALE=${PTBR_SQL_LOCALE:-} "$here/../../scripts/isql.sh" "$root" -ch UTF8 -I "$work/install.sql" \
       >"$work/install.out" 2>&1 || true

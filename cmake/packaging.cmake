@@ -98,7 +98,7 @@ set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 # A package per Debian release, for that release's own Firebird (the series
 # its root is named by: 3.0 on Debian 12, 4.0 on 13), its version and file
-# name saying the release: ptbr-udf_1.1.0+deb13_amd64.deb.
+# name saying the release: ptbr-udf_1.2.0+deb13_amd64.deb.
 if(firebird_root MATCHES "^/usr/lib/x86_64-linux-gnu/firebird/([0-9]+\\.[0-9]+)$")
   set(firebird_series ${CMAKE_MATCH_1})
   file(STRINGS /etc/os-release debian_release REGEX "^VERSION_ID=")

@@ -251,7 +251,7 @@ run replica plain_ddl "$work/plain_ddl.sql" || { cat "$work/plain_ddl.out"; fail
 echo "create index cidade_busca on cidade computed by (cast(tirar_acento(nome) as varchar(40) character set iso8859_1));" \
   >"$work/risky_ddl.sql"
 if run replica risky_ddl "$work/risky_ddl.sql"; then fail "the guard let a new index over a UDR pass under GCPolicy = combined"; fi
-has risky_ddl "refused: index CIDADE_BUSCA"
+has risky_ddl "on table CIDADE index CIDADE_BUSCA has a call of TIRAR_ACENTO"
 pair_alive replica || fail "the promoted replica's server died"
 pair_alive primary || fail "the primary server died"
 echo "$fb_name: the replica pair passed: check, refusals, migration order, failover"

@@ -81,7 +81,7 @@ set bail off;
 -- The attachment that ran the switch goes on with the procedures, the
 -- triggers and the views that use the functions.
 select c, v from centavos(1.239);
-select count(*) as now_udr, min(rdb$description) starting with 'ptbr_udf 1.1.0 (UDR): ' as described
+select count(*) as now_udr, min(rdb$description) starting with 'ptbr_udf 1.2.0 (UDR): ' as described
   from rdb$functions where rdb$engine_name = 'UDR' and rdb$entrypoint starting with 'ptbr_udr!';
 select f.rdb$character_length as declared from rdb$function_arguments a
   join rdb$fields f on f.rdb$field_name = a.rdb$field_source

@@ -1,5 +1,6 @@
--- A database made by release 1.0.0's install script of the edition
--- (tests/data/1.0.0), used as an application's is (dependents_database.sql),
+-- A database made by an earlier release's install script of the edition
+-- (tests/data/<release>: 1.0.0, and 1.1.0 with its own guard on the UDR
+-- edition), used as an application's is (dependents_database.sql),
 -- taken to this release by upgrade.sql: what uses the functions answers as
 -- before, with its grants and comments; the functions' comments and the
 -- guard become this release's, the guard the same as this release's scripts
@@ -7,18 +8,21 @@
 -- makes no DDL at all.
 set list on;
 input '@SQL_DIR@/uninstall.sql';
-input '@TEST_DIR@/../data/1.0.0/install_@DECLARATIONS@.sql';
+-- (What that release's install says is its own: kept out of the output.)
+output '@DATABASE@.release.out';
+input '@TEST_DIR@/../data/@RELEASE@/install_@DECLARATIONS@.sql';
+output;
 input '@TEST_DIR@/dependents_database.sql';
 input '@TEST_DIR@/release_upgrade_audit.sql';
 input '@TEST_DIR@/dependents_answers.sql';
-select count(*) as de_1_0_0 from rdb$functions where rdb$description starting with 'ptbr_udf 1.0.0';
+select count(*) as da_anterior from rdb$functions where rdb$description starting with 'ptbr_udf @RELEASE@';
 input '@SQL_DIR@/upgrade.sql';
 set bail off;
 select iif(count(*) > 0, 'some', 'none') as ddl_na_primeira from ddl_audit;
 select trim(rdb$function_name) as funcao, rdb$description as comentario
   from rdb$functions where rdb$function_name in ('STR', 'MID', 'VAL') order by 1;
-select count(*) as ainda_de_1_0_0 from rdb$functions
- where rdb$description starting with 'ptbr_udf 1.0.0';
+select count(*) as ainda_da_anterior from rdb$functions
+ where rdb$description starting with 'ptbr_udf @RELEASE@';
 delete from ddl_audit;
 insert into versoes select objeto, versao from metadados;
 commit;

@@ -22,7 +22,7 @@ set -euo pipefail
 root=$1 build=$2 charset=$3 declarations=$4 name=$5 expected=${6:-$5}
 here=$(cd "$(dirname "$0")" && pwd)
 eval "$(cat "$root/host.env")"
-work=$build/sqltests/$fb_name/$expected.$charset.$declarations
+work=$build/sqltests/$fb_name/$expected${PTBR_SQL_RELEASE:+.$PTBR_SQL_RELEASE}.$charset.$declarations
 rm -rf "$work" && mkdir -p "$work"
 
 edition=udf
@@ -49,7 +49,9 @@ done
 # A script names the generated scripts' directory as @SQL_DIR@, its own
 # edition's install scripts as @INSTALL@<charset>.sql, this directory (the
 # fixtures scripts share) as @TEST_DIR@, its database as @DATABASE@, and
-# its declarations' name (iso8859_1, udr_iso8859_1, ...) as @DECLARATIONS@.
+# its declarations' name (iso8859_1, udr_iso8859_1, ...) as @DECLARATIONS@,
+# and the earlier release a test starts from (PTBR_SQL_RELEASE: the folder
+# of tests/data that keeps its scripts) as @RELEASE@.
 install_prefix=$build/sql/install_
 [ "$edition" = udf ] || install_prefix=$build/sql/install_udr_
 # Paths in the scripts are written as the host's engine takes them
@@ -61,6 +63,7 @@ database=$(at "$work/test.fdb")
 sql_dir=$sql_dir install_prefix=$install_prefix test_dir=$test_dir database=$database declarations=$declarations awk '
   { gsub(/@SQL_DIR@/, "\001"); gsub(/@INSTALL@/, "\002"); gsub(/@TEST_DIR@/, "\003")
     gsub(/@DATABASE@/, "\004"); gsub(/@DECLARATIONS@/, ENVIRON["declarations"])
+    gsub(/@RELEASE@/, ENVIRON["PTBR_SQL_RELEASE"])
     out = ""
     for (i = 1; i <= length($0); i++) {
       c = substr($0, i, 1)
@@ -177,7 +180,12 @@ windows_paths=()
 if [ "$fb_platform" = windows ]; then
   windows_paths=(-e "s|$(quote "$(at "$work")\\")||Ig" -e "s|$(quote "$(at "$build/sql")\\")||Ig" -f "$here/windows_neutral.sed")
 fi
+# This release's number, in what the scripts say and store, is written as
+# <this release>: a release changes no expected output (an earlier one's
+# stays as it is).
+release=$(sed -n -E 's/^project\(ptbr_udf VERSION ([0-9.]+) .*/\1/p' "$here/../../CMakeLists.txt")
 sed -i -E -e "s|$(quote "$work/")||g" -e "s|$(quote "$build/sql/")||g" "${windows_paths[@]}" -e '/^(After|At) line [0-9]+ in file /d' \
+  -e "s/ptbr_udf $(quote "$release")([ :;)]|$)/ptbr_udf <this release>\1/g" \
   -e 's/^([A-Z_]+ +)[0-9a-f]+:[0-9a-f]+$/\1<blob>/' -e '/^-UDF: [A-Z_]+$/d' \
   -f "$here/host_neutral.sed" "$work/actual.out"
 

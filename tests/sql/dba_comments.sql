@@ -24,3 +24,6 @@ select name as rolled_back, comment from comments order by name;
 -- And to the UDR edition again, tirar_acento from the rollback's PSQL function.
 input '@SQL_DIR@/migrate_to_udr_iso8859_1.sql';
 select name as migrated_again, comment from comments order by name;
+-- The upgrade tells them apart the same way: nothing to change.
+input '@SQL_DIR@/upgrade.sql';
+select name as upgraded, comment from comments where name = 'TIRAR_ACENTO';

@@ -1,7 +1,7 @@
   /* @name@ switched in place where it is the UDF edition's (or the
      rollback's PSQL function over it) or a UDR of another charset or length,
-     with its comment; declared as the install
-     does where it is not declared at all. */
+     with its comment (a DBA's own, which ALTER FUNCTION keeps, stays);
+     declared as the install does where it is not declared at all. */
   IF (EXISTS(SELECT 1 FROM rdb$functions f
                LEFT JOIN rdb$function_arguments a
                       ON a.rdb$function_name = f.rdb$function_name AND a.rdb$package_name IS NULL
@@ -16,8 +16,11 @@
                                   WHERE rdb$character_set_name = '@charset@')
                               OR d.rdb$character_length IS DISTINCT FROM @length@))))) THEN
   BEGIN
+    described = (SELECT rdb$description FROM rdb$functions
+                  WHERE rdb$function_name = '@name@' AND rdb$package_name IS NULL);
     EXECUTE STATEMENT 'ALTER FUNCTION @signature@';
-    EXECUTE STATEMENT '@comment@';
+    IF (described IS NULL OR @PTBR_OWN_COMMENT@) THEN
+      EXECUTE STATEMENT '@comment@';
     switched = switched + 1;
   END
   ELSE IF (NOT EXISTS(SELECT 1 FROM rdb$functions

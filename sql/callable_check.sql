@@ -15,13 +15,31 @@ EXECUTE BLOCK RETURNS (ptbr_udf BLOB SUB_TYPE TEXT) AS
   DECLARE result VARCHAR(100);
   DECLARE stop INTEGER;
   DECLARE udf_access VARCHAR(300) = '';
+  DECLARE twins VARCHAR(1000);
 BEGIN
+  /* A twin that an interrupted run left (the engine killed between the
+     twin's making and its drop) is dropped first, whatever this run
+     changes. A read-only database keeps it: a run that has nothing to change
+     writes nothing there, and says so. */
+  SELECT LIST(TRIM(rdb$function_name), ', ')
+    FROM (SELECT rdb$function_name FROM rdb$functions
+           WHERE rdb$function_name IN (@PTBR_SQL_TWIN_NAMES@) ORDER BY rdb$function_name)
+    INTO twins;
+  IF (twins IS NOT NULL AND (SELECT mon$read_only FROM mon$database) = 1) THEN
+  BEGIN
+    ptbr_udf = 'ptbr_udf: the database is read-only, so it keeps what an interrupted run of a ptbr_udf' ||
+               ' script left: ' || twins || ' (twins of the functions, each made to call one once;' ||
+               ' nothing uses them); on a writable copy, @SCRIPT@ or uninstall.sql drops them';
+    SUSPEND;
+  END
+  ELSE IF (twins IS NOT NULL) THEN
+  BEGIN
+@PTBR_LEFTOVER_TWIN_DROPS@  END
   /* A run that found the database as it leaves it has changed nothing to
      try, and makes no twin either: it writes nothing (on a read-only
      database too). */
   IF (RDB$GET_CONTEXT('USER_TRANSACTION', 'PTBR_UDF_UNCHANGED') = '1') THEN
     EXIT;
-@PTBR_TWIN_DROPS@
 @PTBR_CALLS@
   IF (failed <> '') THEN
   BEGIN

@@ -1,9 +1,11 @@
   /* @name@ back to the UDF edition, if it is still the UDR: dropped and
-     declared again, with its comment and every grant it had (the owner's own
-     comes with the function). */
+     declared again, with its comment (a DBA's own put back as it was) and
+     every grant it had (the owner's own comes with the function). */
   IF (EXISTS(SELECT 1 FROM rdb$functions WHERE rdb$function_name = '@name@'
                AND rdb$package_name IS NULL AND rdb$entrypoint = 'ptbr_udr!@f@')) THEN
   BEGIN
+    described = (SELECT rdb$description FROM rdb$functions
+                  WHERE rdb$function_name = '@name@' AND rdb$package_name IS NULL);
     grants = '';
     FOR SELECT TRIM(p.rdb$user), p.rdb$user_type, TRIM(p.rdb$grantor), p.rdb$grant_option
           FROM rdb$user_privileges p
@@ -25,7 +27,10 @@
     END
     EXECUTE STATEMENT 'DROP FUNCTION @f@';
     EXECUTE STATEMENT '@signature@';
-    EXECUTE STATEMENT '@comment@';
+    IF (described IS NULL OR @PTBR_OWN_COMMENT@) THEN
+      EXECUTE STATEMENT '@comment@';
+    ELSE
+      EXECUTE STATEMENT 'COMMENT ON FUNCTION @f@ IS ''' || REPLACE(described, '''', '''''') || '''';
     redeclared = redeclared + 1;
     WHILE (grants <> '') DO
     BEGIN

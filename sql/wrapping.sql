@@ -2,13 +2,16 @@
      same name, parameters and result that calls the UDF edition, declared as
      @internal@ (only @name@ may call it), so each view, procedure, trigger,
      computed column, CHECK, domain and index that uses @name@ stays as it
-     is, with its grants; its comment says the UDF edition. */
+     is, with its grants; its comment says the UDF edition (a DBA's own,
+     which ALTER FUNCTION keeps, stays). */
   IF (EXISTS(SELECT 1 FROM rdb$functions WHERE rdb$function_name = '@name@'
                AND rdb$package_name IS NULL AND rdb$entrypoint = 'ptbr_udr!@f@')
       AND POSITION('|@name@|' IN :in_use) > 0) THEN
   BEGIN
     text_length = NULL;
     result_length = NULL;
+    described = (SELECT rdb$description FROM rdb$functions
+                  WHERE rdb$function_name = '@name@' AND rdb$package_name IS NULL);
     SELECT MAX(IIF(a.rdb$argument_position = 1, d.rdb$character_length, NULL)),
            MAX(IIF(a.rdb$argument_position = 0, d.rdb$character_length, NULL))
       FROM rdb$function_arguments a
@@ -22,6 +25,7 @@
     EXECUTE STATEMENT REPLACE(REPLACE('@wrapper@',
       '<text length>', COALESCE(text_length, 0)), '<result length>', COALESCE(result_length, 0));
     EXECUTE STATEMENT 'GRANT EXECUTE ON FUNCTION @internal@ TO FUNCTION @f@';
-    EXECUTE STATEMENT '@comment@';
+    IF (described IS NULL OR @PTBR_OWN_COMMENT@) THEN
+      EXECUTE STATEMENT '@comment@';
     wrapped = wrapped + 1;
   END

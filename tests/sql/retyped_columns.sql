@@ -25,15 +25,14 @@ create table primeira (
 create table cadeia (id integer, nome varchar(100), elo_01 computed by (tirar_acento(nome)));
 commit;
 set term ^;
+-- Each link reads the one before: elo_02 computed by (elo_01), ... elo_20.
 execute block as
-  declare n integer = 2;
+  declare link varchar(200);
 begin
-  while (n <= 20) do
-  begin
-    execute statement 'alter table cadeia add elo_' || lpad(n, 2, '0') ||
-      ' computed by (elo_' || lpad(n - 1, 2, '0') || ')';
-    n = n + 1;
-  end
+  for with recursive links (n) as (select 2 from rdb$database union all select n + 1 from links where n < 20)
+      select 'alter table cadeia add elo_' || lpad(n, 2, '0') || ' computed by (elo_' || lpad(n - 1, 2, '0') || ')'
+        from links order by n into link do
+    execute statement link;
 end^
 set term ;^
 create view vista (id, busca) as select id, tirar_acento(nome) from primeira;

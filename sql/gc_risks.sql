@@ -13,8 +13,8 @@
      :USES        what the objects made or changed in this transaction use,
                   as |kind:name|, read by the guard in their BLR (or in the
                   words of the statement that makes an unseen index)
-   On Firebird 5 and later the caller writes i.rdb$condition_blr (partial
-   indexes) for the NULL marked so below.
+   Where the database has RDB$INDICES.RDB$CONDITION_BLR (ODS 13.1: partial
+   indexes) the caller writes it for the NULL marked so below.
 
    An index reaches what the engine recorded that it uses, at any depth:
    functions, procedures, packages, views and tables, the domains of

@@ -13,6 +13,10 @@
 #
 #   run_sql_test.sh <root> <build-dir> <db-charset> <declarations> <name> [<expected>]
 #
+# With PTBR_SQL_MADE_BY=<older root> the database file is made by that root's
+# engine (CREATE DATABASE alone) and used by this one from its install on: a
+# file of the older on-disk structure that the newer engine opens as it is.
+#
 # <declarations> names the install script: iso8859_1 or win1252 for the UDF
 # edition, udr_iso8859_1, udr_win1252 or udr_iso8859_1_32765 for the UDR
 # edition. <expected> defaults to <name>; where an edition's output differs on
@@ -22,7 +26,12 @@ set -euo pipefail
 root=$1 build=$2 charset=$3 declarations=$4 name=$5 expected=${6:-$5}
 here=$(cd "$(dirname "$0")" && pwd)
 eval "$(cat "$root/host.env")"
+made_by=${PTBR_SQL_MADE_BY:-}
 work=$build/sqltests/$fb_name/$expected${PTBR_SQL_RELEASE:+.$PTBR_SQL_RELEASE}.$charset.$declarations
+if [ -n "$made_by" ]; then
+  made_by_name=$(eval "$(cat "$made_by/host.env")"; echo "$fb_name")
+  work=$build/sqltests/$made_by_name-to-$fb_name/$expected.$charset.$declarations
+fi
 rm -rf "$work" && mkdir -p "$work"
 
 edition=udf
@@ -124,9 +133,17 @@ for ((n = 1; n <= parts; n++)); do
     texts=$(echo "$declarations" | sed -E 's/^udr_//; s/_[0-9]{3,}$//' | tr a-z A-Z)
     on_purpose=""
     [ "$texts" = "$charset" ] || [ "$texts" = UTF8 ] || [ "$charset" = UTF8 ] ||
-      on_purpose="SELECT RDB\$SET_CONTEXT('USER_SESSION', 'PTBR_UDF_TEXTS', '$texts') FROM RDB\$DATABASE;\n"
-    printf "%sCREATE DATABASE '%s' DEFAULT CHARACTER SET %s;\n${on_purpose}INPUT '%s';\n" \
-      "$dialect" "$(at "$work/test.fdb")" "$charset" "$(at "$build/sql/install_$declarations.sql")" >"$work/install.sql"
+      on_purpose="SELECT RDB\$SET_CONTEXT('USER_SESSION', 'PTBR_UDF_TEXTS', '$texts') FROM RDB\$DATABASE;"
+    create=$(printf "%sCREATE DATABASE '%s' DEFAULT CHARACTER SET %s;" "$dialect" "$(at "$work/test.fdb")" "$charset")
+    if [ -n "$made_by" ]; then
+      printf "%sCREATE DATABASE '%s' DEFAULT CHARACTER SET %s;\n" "$dialect" \
+        "$("$here/../../scripts/fb.sh" "$made_by" path "$work/test.fdb")" "$charset" >"$work/create.sql"
+      "$here/../../scripts/isql.sh" "$made_by" -I "$work/create.sql" >"$work/create.out" 2>&1 || true
+      [ -f "$work/test.fdb" ] && [ ! -s "$work/create.out" ] ||
+        { cat "$work/create.out"; echo "FAILED: the database made on $made_by_name"; exit 1; }
+      create=$(printf "%sCONNECT '%s'%s;" "$dialect" "$(at "$work/test.fdb")" "${fb_user:+ USER '$fb_user'}")
+    fi
+    printf "%s\n%s\nINPUT '%s';\n" "$create" "$on_purpose" "$(at "$build/sql/install_$declarations.sql")" >"$work/install.sql"
     PTBR_SQL_LOCALE=${PTBR_SQL_LOCALE:-} "$here/../../scripts/isql.sh" "$root" -ch UTF8 -I "$work/install.sql" \
       >"$work/install.out" 2>&1 || true
     grep -q 'ptbr_udf: declared the ' "$work/install.out" ||

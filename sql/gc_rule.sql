@@ -368,7 +368,7 @@ BEGIN
     DECLARE step SMALLINT = 0;
     DECLARE unseen VARCHAR(8191) CHARACTER SET UTF8;
     DECLARE tables VARCHAR(8191) CHARACTER SET UTF8 = '|';
-    DECLARE said INTEGER;
+    DECLARE indexed SMALLINT;
   BEGIN
     IF (event_type = 'DROP' OR object_type NOT IN ('TABLE', 'INDEX', 'DOMAIN')) THEN
       EXIT;
@@ -446,15 +446,22 @@ BEGIN
           unseen = NULL;
       END
       /* An index of Firebird 6 not yet shown counts from then on in this
-         transaction. */
+         transaction: its table's row of turns says so. */
+      indexed = 0;
       IF (unseen IS NOT NULL) THEN
-        said = RDB$SET_CONTEXT('USER_TRANSACTION', 'PTBR_UDF_UNSEEN',
-                               COALESCE(RDB$GET_CONTEXT('USER_TRANSACTION', 'PTBR_UDF_UNSEEN'), '|') ||
-                               table_name || '|');
-      FOR SELECT item, reason
-            FROM ptbr_udf.table_risks(:table_name, 1,
-                   IIF(POSITION('|' || :table_name || '|' IN
-                                COALESCE(RDB$GET_CONTEXT('USER_TRANSACTION', 'PTBR_UDF_UNSEEN'), '')) > 0, 1, 0))
+      BEGIN
+        EXECUTE STATEMENT ('UPDATE ptbr_udf$turns SET indexed_by = CAST(CURRENT_TRANSACTION AS VARCHAR(20))
+                             WHERE name = ?') ('R:' || table_name)
+          WITH CALLER PRIVILEGES;
+        indexed = 1;
+      END
+      ELSE IF (RDB$GET_CONTEXT('SYSTEM', 'ENGINE_VERSION') NOT SIMILAR TO '[345].%') THEN
+        EXECUTE STATEMENT ('SELECT COUNT(*) FROM ptbr_udf$turns
+                             WHERE name = ? AND indexed_by = CAST(CURRENT_TRANSACTION AS VARCHAR(20))')
+          ('R:' || table_name)
+          WITH CALLER PRIVILEGES
+          INTO indexed;
+      FOR SELECT item, reason FROM ptbr_udf.table_risks(:table_name, 1, :indexed)
           INTO item, reason DO
         IF (CHAR_LENGTH(found) > 300) THEN
           more = more + 1;

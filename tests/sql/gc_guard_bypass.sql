@@ -83,6 +83,28 @@ alter trigger ptbr_udr_gc_guard active;
 commit;
 input '@SQL_DIR@/check_gc.sql';
 
+-- Forty tables given an index of built-ins in one transaction, then a call
+-- of ours beside the first one's: refused, however many came before (on
+-- Firebird 6, which shows none of those indexes until the commit, too).
+set autoddl off;
+commit;
+set term ^;
+execute block as
+  declare i integer = 1;
+begin
+  while (i <= 40) do
+  begin
+    execute statement 'create table muitas_' || i || ' (id integer not null primary key, nome varchar(60))';
+    execute statement 'create index muitas_' || i || '_upper on muitas_' || i || ' computed by (upper(nome))';
+    i = i + 1;
+  end
+end^
+set term ;^
+alter table muitas_1 add busca computed by (tirar_acento(nome));
+commit;
+set autoddl on;
+select count(*) as muitas_com_indice from rdb$indices where trim(rdb$index_name) similar to 'MUITAS!_[0-9]+!_UPPER' escape '!';
+
 -- Two transactions that change one table: an index of built-ins made in
 -- one, a computed column calling ours in another begun meanwhile (the
 -- autonomous transaction, here in the same attachment), is refused in the

@@ -336,6 +336,8 @@ BEGIN
 
   PROCEDURE take_turn (kind CHAR(1), name VARCHAR(63) CHARACTER SET UTF8) AS
   BEGIN
+    /* Through EXECUTE STATEMENT, so that the package does not depend on the
+       table: the uninstall drops both in one transaction. */
     EXECUTE STATEMENT ('UPDATE OR INSERT INTO ptbr_udf$turns (name, changed_by) VALUES (?, CAST(CURRENT_TRANSACTION AS VARCHAR(20)))
                         MATCHING (name)') (kind || ':' || name)
       WITH CALLER PRIVILEGES;

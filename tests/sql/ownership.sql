@@ -1,15 +1,16 @@
 -- Which functions are ptbr_udf's, as every script decides it: the UDF
 -- edition's entry point of the function's own name under any MODULE_NAME
 -- the engine loads (ptbr_udf, ptbr_udf.so, ptbr_udf.dll, a path ending in
--- one of them, any case; a path outside the folders UdfAccess allows is
--- refused by the engine itself, so a Windows one stands for them here). The install names them as ptbr_udf's, upgrade.sql
+-- one of them, any case; the engine itself refuses a path outside the
+-- folders UdfAccess allows, and those differ with each root, so no path is
+-- tried here). The install names them as ptbr_udf's, upgrade.sql
 -- keeps them, the uninstall drops them; a function of another module, or of
 -- another entry point, is left alone and named as not ptbr_udf's.
 set list on;
 alter external function str module_name 'ptbr_udf.so';
 alter external function tirar_acento module_name 'PTBR_UDF.DLL';
 alter external function trim_all module_name 'Ptbr_Udf';
-alter external function lower_case module_name 'C:\Program Files\Firebird\Firebird_5_0\UDF\ptbr_udf.dll';
+alter external function lower_case module_name 'ptbr_udf.DLL';
 commit;
 input '@SQL_DIR@/upgrade.sql';
 -- new attachment

@@ -45,7 +45,7 @@ commit;
 -- subquery, directly or in a computed column; a routine that selects from a
 -- view; the quoted name, in an index, in a computed column beside an index
 -- of built-ins, and as an indexed computed column's new expression; a
--- domain named like its table; the chain.
+-- domain named like its table; the chain; a cast to a domain.
 create index cliente_outra on cliente computed by ((select first 1 o.busca from outra o where o.id = cliente.id));
 create index cliente_vista on cliente computed by ((select busca from limpa where limpa.id = cliente.id));
 create index cliente_vista_crua on cliente computed by ((select nome from sem_nada where sem_nada.id = cliente.id));
@@ -61,6 +61,8 @@ create index cliente_maiusculo on cliente computed by (maiusculo);
 alter table cliente alter maiusculo computed by ("Remoção"(nome));
 create index cliente2_upper on cliente2 computed by (upper(nome));
 create index cliente_elo on cliente computed by (elo_1(nome));
+-- A cast to a domain checks its CHECK, which may call ours.
+create index pedido_cast on pedido computed by (cast(nome as cliente2));
 -- Passes: a column named like a statement, and a view changed to call ours
 -- (no table with such an index may read one).
 create index pedido_data on pedido computed by (extract(year from statement_date));

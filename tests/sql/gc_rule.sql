@@ -25,6 +25,9 @@ select e.expression, ptbr_udf.unprovable(e.expression) as reason
         union all select '(nome || q''{f(x) and ''select''}'' || /* f( */ ''x'' -- select
                            )' from rdb$database
         union all select '(a + 0.1234567890123456789012345678901234567890123456789012345678901234567890e0 + aaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaa)' from rdb$database
+        union all select '(nome similar to (''a%'') and cast(nome as type of nome_livre) > '''')' from rdb$database
+        union all select '(cast(nome as nome_livre))' from rdb$database
+        union all select '(cast(nome as "Nome livre"))' from rdb$database
         union all select '(tirar_acento(nome))' from rdb$database
         union all select '(f(nome))' from rdb$database
         union all select '(upper (nome) || f' || ascii_char(10) || '  (nome))' from rdb$database

@@ -11,6 +11,9 @@ here=$(cd "$(dirname "$0")" && pwd)
 printf "create database '%s' default character set UTF8;\ninput '%s';\n" "$work.fdb" "$install" >"$work.install.sql"
 "$here/../../scripts/isql.sh" "$root" -ch UTF8 -i "$work.install.sql" >"$work.install.out" 2>&1 || true
 grep -q 'ptbr_udf: declared the ' "$work.install.out" || { cat "$work.install.out"; exit 1; }
-printf "connect '%s';\ninput '%s';\n" "$work.fdb" "$here/one_query_each.sql" >"$work.sql"
+# The comments must carry this release's number, the project's.
+release=$(sed -n -E 's/^project\(ptbr_udf VERSION ([0-9.]+) .*/\1/p' "$here/../../CMakeLists.txt")
+sed "s/@RELEASE@/$release/g" "$here/one_query_each.sql" >"$work.query.sql"
+printf "connect '%s';\ninput '%s';\n" "$work.fdb" "$work.query.sql" >"$work.sql"
 "$here/../../scripts/isql.sh" "$root" -ch UTF8 -i "$work.sql" >"$work.out" 2>&1 || true
 diff -u "$here/one_query_each.out" "$work.out"

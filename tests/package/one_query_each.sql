@@ -11,6 +11,6 @@ select cast(str(null) as varchar(60)) as str_null,
        formatar_valor(1.239, 100) as formatar_valor
   from rdb$database;
 select count(*) as declared,
-       count(case when rdb$description starting with 'ptbr_udf 1.1.0' then 1 end) as versioned
+       count(case when rdb$description starting with 'ptbr_udf @RELEASE@' then 1 end) as versioned
   from rdb$functions
  where rdb$module_name = 'ptbr_udf' or rdb$entrypoint starting with 'ptbr_udr!';

@@ -58,7 +58,6 @@ BEGIN
                'no column, domain or PSQL parameter that the functions are given is declared with a length') ||
       '; VARCHAR(' || needed || ') CHARACTER SET @CHARSET@ holds it: ' ||
       IIF(needed = @LENGTH@, 'the declaration this script made', script || ' declares it') ||
-      TRIM(IIF(needed_cost > udf_cost, ', and costs more per call than the UDF edition did', '')) ||
       TRIM(IIF(column_length > needed,
           '; the longest text column, ' || column_what || ', reaches them through no view, trigger,' ||
           ' procedure, function or computed column: if your applications pass it to them, ' ||
@@ -78,9 +77,18 @@ BEGIN
                  ORDER BY c.bytes)
           FROM (@PTBR_DECLARATION_ROWS@) d ORDER BY d.characters
           INTO characters, cost DO
-      costs = costs || ', VARCHAR(' || characters || ') ' || cost;
-    ptbr_udf = 'ptbr_udf: on Firebird ' || major || ' a call of tirar_acento costs, in microseconds' ||
-               ' net per row: the UDF edition ' || udf_cost || costs || ' (texts in @CHARSET@)';
+      costs = costs || ', VARCHAR(' || characters || ') ' || cost ||
+              ' (' || CAST(cost / udf_cost AS NUMERIC(9, 2)) || ' x)';
+    ptbr_udf = 'ptbr_udf: on Firebird ' || major || ' (one machine''s measurement, made once by ptbr_udf''s' ||
+               ' developers on names of about 15 characters, not this server''s) a call of tirar_acento' ||
+               ' cost, in microseconds net per row: the UDF edition ' || udf_cost || costs ||
+               ' (x: times the UDF edition; texts in @CHARSET@); the UDF edition''s own cost follows the' ||
+               ' machine (each of its calls makes 9 system calls; 2.6 to 3.8 microseconds on another' ||
+               ' machine, where on Firebird 3.0.11 32765 cost 0.68 x), so the ratios to it are not this server''s either' ||
+               TRIM(IIF('@CHARSET@' = 'UTF8',
+                   ', and on UTF8 texts of about 2 000 characters the engine''s own character counting' ||
+                   ' made every UTF8 declaration cost 2.4 to 3.5 x the UDF edition there', '')) ||
+               ': measure on this server (scripts/bench-sql.sh --lengths) before choosing by cost';
   END
   SUSPEND;
 END^

@@ -25,8 +25,8 @@ set list on;
 input '@SQL_DIR@/migrate_to_udr_iso8859_1_8191.sql';
 -- new attachment
 set list on;
--- Longer than 8191: only the longest single-byte declaration holds it, and
--- it costs more per call than the UDF edition did.
+-- Longer than 8191: only the longest single-byte declaration holds it (the
+-- advice names it, and compares no cost that another machine measured).
 create domain texto_longo as varchar(20000) character set iso8859_1;
 create table documento (id integer, corpo texto_longo, resumo computed by (mid(corpo, 1, 100)));
 commit;

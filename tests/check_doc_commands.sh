@@ -7,8 +7,8 @@
 #     `ISC_PASSWORD=x`): every user sees it in ps and the shell's history
 #     keeps it; the documents export ISC_USER and ISC_PASSWORD from the
 #     SYSDBA.password file instead.
-# The commands are the lines of ```sh and ```bash blocks (continuations
-# joined), the indented lines that start with a shell command, and inline
+# The commands are the lines of ```sh and ```bash blocks, indented in a list
+# item too (continuations joined), the indented lines that start with a shell command, and inline
 # commands (`gfix -shut ...`).
 #
 #   tests/check_doc_commands.sh <document> ...
@@ -20,9 +20,9 @@ faults=0
 # The commands an indented line of a document starts with.
 indented='(sudo |export |set |echo |printf |install |cp |sed |systemctl |isql |isql-fb |gbak |gfix |gstat |gsec |fbsvcmgr |[^ ]*/bin/[a-z]+ )'
 commands() { # <document>: one command line each
-  awk '/^```(sh|bash)$/ {on = 1; next} /^```/ {on = 0; next} on' "$1" |
-    sed -e ':a' -e '/\\$/N; s/\\\n//; ta'
-  awk '/^```/ {fence = !fence; next} !fence' "$1" | grep -E "^ {4,}$indented" | sed 's/^ *//' || true
+  awk '/^ *```(sh|bash)$/ {on = 1; next} /^ *```/ {on = 0; next} on' "$1" |
+    sed -e 's/^ *//' -e ':a' -e '/\\$/N; s/\\\n *//; ta'
+  awk '/^ *```/ {fence = !fence; next} !fence' "$1" | grep -E "^ {4,}$indented" | sed 's/^ *//' || true
   grep -o -E '`(sudo )?[a-z][a-z0-9._-]* --?[a-zA-Z][^`]*`' "$1" | tr -d '`' || true
 }
 check() { # <document> <command line>

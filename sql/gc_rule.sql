@@ -431,9 +431,10 @@ BEGIN
             step = 1;
         END
         IF (table_name IS NULL) THEN
-          found = 'index ' || object_name || ' (its table could not be read in the statement)';
-        ELSE
-          tables = '|' || table_name || '|';
+          EXECUTE STATEMENT ('EXECUTE BLOCK (m VARCHAR(1000) CHARACTER SET UTF8 = ?) AS BEGIN EXCEPTION ptbr_udr_gc_unsafe m; END')
+            ('ptbr_udf: refused: the table of index ' || object_name || ' could not be read in the statement, and ' ||
+             problem || '; @PTBR_GC_ADVICE@');
+        tables = '|' || table_name || '|';
       END
     END
     WHILE (CHAR_LENGTH(tables) > 1) DO

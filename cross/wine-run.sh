@@ -13,9 +13,15 @@
 # program ends: it ends the prefix's services, takes no new program and exits
 # 4 seconds later, taking with it every program still attached. A test runs
 # its isql one after another, so each program met the previous one's server
-# going down; now and then (on a busy machine, where Wine is slow to start a
-# program) one attached just before the shutdown and died with the server,
-# having printed nothing at all.
+# going down, and one that attached as the shutdown began would die with the
+# server, having printed nothing at all (Wine's server/process.c).
+#
+# Wine's preloader (Debian's wine64-preloader, which the scripts install)
+# reserves the address ranges Wine needs before anything else is mapped.
+# Without it a program now and then died at its start, silently under
+# WINEDEBUG=-all: with err+all, "failed to map the shared user data:
+# c0000018" (its fixed address taken), or WS2_32.dll failing to initialize
+# (c0000142).
 #
 # Should a program still print nothing, on either stream, and fail, Wine did
 # not run it (every program run here says why it fails): it is run again,

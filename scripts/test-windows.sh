@@ -16,7 +16,7 @@ cd "$(dirname "$0")/.."
 # A UTF-8 locale, as in scripts/test.sh: Wine takes Unix file names in its
 # charset.
 export LC_ALL=C.UTF-8
-scripts/install-deps.sh build g++-mingw-w64-x86-64-posix mingw-w64-x86-64-dev wine wine64 googletest
+scripts/install-deps.sh build g++-mingw-w64-x86-64-posix mingw-w64-x86-64-dev wine wine64 wine64-preloader googletest
 mapfile -t hosts < <(scripts/firebird-host.sh --windows-hosts)
 sql=(-DPTBR_UDF_SQL_TESTS=OFF)
 if [ "${#hosts[@]}" -gt 0 ]; then

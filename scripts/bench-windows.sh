@@ -9,7 +9,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 rounds=${1:-15}
-scripts/install-deps.sh test g++-mingw-w64-x86-64-posix mingw-w64-x86-64-dev wine wine64 googletest
+scripts/install-deps.sh test g++-mingw-w64-x86-64-posix mingw-w64-x86-64-dev wine wine64 wine64-preloader googletest
 cmake -S . -B build -DCMAKE_BUILD_TYPE=Release -DPTBR_UDF_BENCH=ON >/dev/null
 cmake --build build -j"$(nproc)" --target time_entry_points >/dev/null
 cmake -S . -B build-windows -DCMAKE_TOOLCHAIN_FILE="$PWD/cross/x86_64-w64-mingw32.cmake" \

@@ -8,8 +8,9 @@
 # ISC_PASSWORD, through the environment only, never on a command line.
 #
 # A Windows host's tool runs under Wine (cross/wine-run.sh, in the host's
-# prefix): each argument that is an absolute path is given as Wine shows it
-# to Windows programs (Z:\dir\file for /dir/file), and what it prints comes
+# prefix; PTBR_WINE_NOTES passes to it): each argument that is an absolute
+# path is given as Wine shows it to Windows programs (Z:\dir\file for
+# /dir/file), and what it prints comes
 # back with Unix line ends; its lock files are the host's (firebird-host.sh
 # says why). "path" prints a path as the host's tools and
 # engine take it (in an SQL script, say).
@@ -37,6 +38,7 @@ case "$tool" in
   *) echo "fb.sh: no tool '$tool'" >&2; exit 2 ;;
 esac
 path=$PATH locale=${PTBR_SQL_LOCALE:-$fb_locale} locpath=${LOCPATH:-} password=${PTBR_ISQL_PASSWORD:-}
+notes=${PTBR_WINE_NOTES:-}
 # The engines' lock directory: the root's, or PTBR_FB_LOCK_DIR for engines
 # that are killed on purpose (a SIGKILL can leave the lock table's mutex held,
 # and every other engine of that directory then waits for ever).
@@ -56,6 +58,7 @@ args=()
 for a in "$@"; do args+=("$(engine_path "$a")"); done
 FIREBIRD=$(engine_path "$root") FIREBIRD_LOCK=$(engine_path "$fb_lock_dir") HOME=$home
 export FIREBIRD FIREBIRD_LOCK HOME
+[ -z "$notes" ] || export PTBR_WINE_NOTES=$notes
 # Both streams lose their carriage returns, each on its own; the tool's
 # status is the script's.
 set +e

@@ -139,8 +139,9 @@ case "$host" in
     fi
     root=$tree
     if [ -f "$tree/isql.exe" ]; then
-      # A Windows tree carries everything it loads but Wine.
-      "$here/install-deps.sh" build wine wine64 >&2
+      # A Windows tree carries everything it loads but Wine (and Wine's
+      # preloader: cross/wine-run.sh says why).
+      "$here/install-deps.sh" build wine wine64 wine64-preloader >&2
       platform=windows
       isql=$tree/isql.exe
       gbak=$tree/gbak.exe

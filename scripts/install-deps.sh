@@ -1,11 +1,13 @@
 #!/usr/bin/env bash
 # Installs the Debian packages a task needs, when any is missing. Safe to run
 # again. The groups:
-#   build   the module alone: a compiler, CMake, ib_util.h and libib_util.so
+#   build   the module alone: a compiler, CMake, ib_util.h and libib_util.so,
+#           and what its Debian package needs (cpack -G DEB: file, and
+#           dpkg-dev's dpkg-shlibdeps for the libraries it depends on)
 #   engine  the build group and Firebird's embedded engine with isql (the demo)
 #   test    the engine group and what the tests and benchmarks run
-#           (GoogleTest, Google Benchmark, localedef, dpkg-dev and lintian for
-#           the Debian package)
+#           (GoogleTest, Google Benchmark, localedef, lintian for the Debian
+#           package)
 #   fuzz    the test group and clang with its sanitizer runtime and LLVM's
 #           symbolizer (without it LeakSanitizer cannot match its
 #           suppressions and reports leaks that are not there)
@@ -30,9 +32,9 @@ if [ "$group" = --debian ]; then
   printf 'release=%s series=%s icu=%s\n' "$release" "$series" "$icu"
   exit 0
 fi
-build=(cmake make g++ binutils firebird-dev libib-util libboost-dev)
+build=(cmake make g++ binutils firebird-dev libib-util libboost-dev file dpkg-dev)
 engine=("${build[@]}" "firebird$series-server-core" "firebird$series-utils")
-test=("${engine[@]}" libgtest-dev libbenchmark-dev locales dpkg-dev lintian)
+test=("${engine[@]}" libgtest-dev libbenchmark-dev locales lintian)
 fuzz=("${test[@]}" clang "$clang_rt" llvm)
 case "$group" in
   build) packages=("${build[@]}" "$@") ;;

@@ -3,9 +3,11 @@
 # packages, as a new user there runs them: a Debian 13 root made by
 # debootstrap from the Debian mirror in /var/tmp/ptbr-debian13-<this tree's
 # hash>/root (debootstrap cannot make one under a path holding a space; kept
-# for the next run, made again after a week), this source tree copied into it, and
-# scripts/demo.sh and scripts/test.sh run in it under chroot, with /proc,
-# /dev/pts and /dev/shm bound in for the time of the run only. Needs root.
+# for the next run, made again after a week), this source tree copied into it,
+# into a folder whose name holds a space and a 'ç' as a new user's may
+# ("/work/instalação teste/ptbr_udf", no locale set), and scripts/demo.sh
+# and scripts/test.sh run in it under chroot, with /proc, /dev/pts and
+# /dev/shm bound in for the time of the run only. Needs root.
 # PTBR_DEBIAN_MIRROR changes the mirror.
 #
 #   scripts/test-debian13.sh
@@ -35,12 +37,13 @@ if [ ! -f "$base/made" ] || [ -n "$(find "$base/made" -mtime +7)" ]; then
 fi
 for m in "${mounts[@]}"; do mount --bind "/$m" "$root/$m"; done
 cp /etc/resolv.conf "$root/etc/resolv.conf"
-rm -rf "$root/work/ptbr_udf" && mkdir -p "$root/work/ptbr_udf"
-tar --exclude='./build*' --exclude=./.git -cf - . | tar -xf - -C "$root/work/ptbr_udf"
+tree="/work/instalação teste/ptbr_udf"
+rm -rf "$root/work" && mkdir -p "$root$tree"
+tar --exclude='./build*' --exclude=./.git -cf - . | tar -xf - -C "$root$tree"
 in_root() {
   chroot "$root" env -i PATH=/usr/sbin:/usr/bin:/sbin:/bin HOME=/root \
     ${PTBR_FUZZ_SECONDS:+PTBR_FUZZ_SECONDS=$PTBR_FUZZ_SECONDS} \
-    bash -c "cd /work/ptbr_udf && $1"
+    bash -c "cd '$tree' && $1"
 }
 in_root scripts/demo.sh
 in_root scripts/test.sh

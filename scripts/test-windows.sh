@@ -13,7 +13,10 @@
 # The threads test and the fuzzers stay on the Linux build.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-scripts/install-deps.sh build g++-mingw-w64-x86-64-posix mingw-w64-x86-64-dev wine wine64 googletest
+# A UTF-8 locale, as in scripts/test.sh: Wine takes Unix file names in its
+# charset.
+export LC_ALL=C.UTF-8
+scripts/install-deps.sh build g++-mingw-w64-x86-64-posix mingw-w64-x86-64-dev wine wine64 wine64-preloader googletest
 mapfile -t hosts < <(scripts/firebird-host.sh --windows-hosts)
 sql=(-DPTBR_UDF_SQL_TESTS=OFF)
 if [ "${#hosts[@]}" -gt 0 ]; then
@@ -47,8 +50,12 @@ cpack -G ZIP --config build-windows/CPackConfig.cmake -B "$PWD/build-windows/pac
 ls build-windows/package/*.zip
 # The ZIP installed in a copy of each Windows tree as its LEIA-ME.txt says.
 [ "${#hosts[@]}" -eq 0 ] || tests/package/check_zip.sh build-windows "${hosts[@]}"
-# Each host's wineserver ends a few seconds after its last program: waited
-# for, so that nothing of the tests outlives them.
-for host in "${hosts[@]}"; do
-  WINEPREFIX=$(scripts/firebird-host.sh "$host" wineprefix) wineserver -w
+# Each prefix's wineserver would stay a minute after its last program
+# (cross/wine-run.sh says why): ended now, when no program of the tests runs
+# any more, and waited for, so that nothing of the tests outlives them.
+prefixes=("$PWD/build-windows/wineprefix")
+for host in "${hosts[@]}"; do prefixes+=("$(scripts/firebird-host.sh "$host" wineprefix)"); done
+for prefix in "${prefixes[@]}"; do
+  WINEPREFIX=$prefix wineserver -k 2>/dev/null || true
+  WINEPREFIX=$prefix wineserver -w
 done

@@ -24,6 +24,10 @@
 # edition's tests only, and no load test).
 set -euo pipefail
 cd "$(dirname "$0")/.."
+# In a UTF-8 locale, whatever the caller's (a fresh Debian sets none): under
+# C, CPack cannot put the files of a folder whose path holds 'ç' into a
+# package ("Can't lstat"), and Wine hands no Windows program such a path.
+export LC_ALL=C.UTF-8
 # Everything is made under build/ of this clone: its path must fit there.
 scripts/check-path.sh --build "the clone's folder" "$PWD"
 scripts/install-deps.sh fuzz

@@ -21,8 +21,13 @@ eval "$("$scripts/install-deps.sh" --debian)"
 deb=$(ls "$build"/ptbr-udf_*+deb"$release"_amd64.deb)
 echo "package: $(basename "$deb")"
 dpkg-deb -f "$deb" Depends Recommends | sed 's/^/  /'
-dpkg-deb -f "$deb" Depends | grep -q -E "(^|, )firebird$series-server-core(,|$)" ||
-  { echo "FAILED: the package does not depend on firebird$series-server-core"; exit 1; }
+# The engine, and what the binaries need, as dpkg-shlibdeps found it (without
+# it CPack writes the engine alone, and says so only in its log).
+depends=$(dpkg-deb -f "$deb" Depends | tr ',' '\n' | sed -E 's/^ +//; s/ .*//')
+for needed in "firebird$series-server-core" libc6 libgcc-s1 libib-util libstdc++6; do
+  grep -q -x -F "$needed" <<<"$depends" ||
+    { cat "$work/cpack.out"; echo "FAILED: the package does not depend on $needed"; exit 1; }
+done
 
 lintian --fail-on error,warning "$deb" >"$work/lintian.out" 2>&1 ||
   { cat "$work/lintian.out"; echo "FAILED: lintian"; exit 1; }

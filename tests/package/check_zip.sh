@@ -24,6 +24,9 @@ here=$(cd "$(dirname "$0")" && pwd)
 scripts=$here/../../scripts
 work=$build/zip-test
 rm -rf "$work" && mkdir -p "$work"
+# What cross/wine-run.sh ran again, Wine having failed to run it, is said
+# here, apart from the outputs compared.
+trap '[ ! -s "$work/wine.notes" ] || cat "$work/wine.notes"' EXIT
 zip=$(ls "$build"/package/ptbr_udf-*-windows-x64.zip)
 echo "ZIP: $(basename "$zip")"
 mkdir "$work/unzipped"
@@ -50,7 +53,7 @@ for host in "$@"; do
   # The copy's own isql.exe, from the ZIP's folder, the environment clean;
   # what it prints with Unix line ends; a call that hangs fails.
   isql() {
-    (cd "$folder" && env -i PATH="$PATH" HOME="${HOME:-/tmp}" LC_ALL=C timeout 300 \
+    (cd "$folder" && env -i PATH="$PATH" HOME="${HOME:-/tmp}" LC_ALL=C PTBR_WINE_NOTES="$work/wine.notes" timeout 300 \
       "$here/../../cross/wine-run.sh" "$fb_wineprefix" "$tree/isql.exe" "$@" 2>&1 | tr -d '\r')
   }
   # fb.sh needs to know the host for its paths only.

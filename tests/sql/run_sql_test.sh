@@ -104,15 +104,12 @@ sql_dir=$sql_dir install_prefix=$install_prefix test_dir=$test_dir database=$dat
 # would otherwise pass unseen.
 printf "CREATE DATABASE '%s';\nSET LIST ON;\nSELECT rdb\$get_context('SYSTEM', 'ENGINE_VERSION') AS engine FROM rdb\$database;\n" \
   "$(at "$work/version.fdb")" >"$work/version.sql"
-# Under Wine an isql now and then starts and prints nothing at all (the
-# wineserver's race at a process's start, seen once in some CI runs): such a
-# silent run is tried again, twice at most; an answer of another engine is not.
-for try in 1 2 3; do
-  rm -f "$work/version.fdb"
-  "$here/../../scripts/isql.sh" "$root" -I "$work/version.sql" >"$work/version.out" 2>&1 || true
-  [ "$fb_platform" = windows ] && [ ! -s "$work/version.out" ] || break
-  echo "run_sql_test: isql printed nothing under Wine (try $try)" >&2
-done
+# (Under Wine, a program that Wine failed to run is run again by
+# cross/wine-run.sh, which notes it in wine.notes: printed with the test's
+# output, apart from what is compared.)
+export PTBR_WINE_NOTES=$work/wine.notes
+trap '[ ! -s "$PTBR_WINE_NOTES" ] || cat "$PTBR_WINE_NOTES"' EXIT
+"$here/../../scripts/isql.sh" "$root" -I "$work/version.sql" >"$work/version.out" 2>&1 || true
 grep -q -E "^ENGINE +$fb_version\$" "$work/version.out" ||
   { echo "FAILED: not the engine of $fb_name:"; cat "$work/version.out"; exit 1; }
 

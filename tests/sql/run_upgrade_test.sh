@@ -28,6 +28,10 @@ if [ "$way" = udf ] && grep -q '^skipped: ' "$newer/udf-edition"; then
 fi
 work=$build/sqltests/$older_name-to-$newer_name/upgrade.$way
 rm -rf "$work" && mkdir -p "$work"
+# A Windows program Wine failed to run and cross/wine-run.sh ran again is
+# noted apart from the outputs compared, and printed with the test's.
+export PTBR_WINE_NOTES=$work/wine.notes
+trap '[ ! -s "$PTBR_WINE_NOTES" ] || cat "$PTBR_WINE_NOTES"' EXIT
 step() {
   local what=$1 out=$2
   shift 2

@@ -8,6 +8,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <string>
 
 namespace ptbr_test {
 namespace {
@@ -15,10 +16,19 @@ namespace {
 #if defined(_WIN32)
 
 // As a Windows server loads a UDF module: LoadLibrary, then GetProcAddress
-// by the undecorated name.
+// by the undecorated name. The path is the build tree's, in UTF-8 (a folder
+// such as "instalação teste"): LoadLibraryA would read its bytes in the ANSI
+// code page and miss the file, so it goes to LoadLibraryW as UTF-16.
 using Handle = HMODULE;
 
-Handle open_module(const char* path) { return LoadLibraryA(path); }
+Handle open_module(const char* path) {
+    const int length = MultiByteToWideChar(CP_UTF8, MB_ERR_INVALID_CHARS, path, -1, nullptr, 0);
+    if (length <= 0) return nullptr;
+    std::wstring wide(static_cast<std::size_t>(length), L'\0');
+    if (MultiByteToWideChar(CP_UTF8, MB_ERR_INVALID_CHARS, path, -1, wide.data(), length) != length)
+        return nullptr;
+    return LoadLibraryW(wide.c_str());
+}
 
 void* find_entry_point(Handle handle, const char* name) {
     return reinterpret_cast<void*>(GetProcAddress(handle, name));

@@ -6,8 +6,9 @@
 #      what a replica needs), copied to a replica whose server runs the
 #      default garbage collector policy: check_replica.sql
 #      passes the primary and flags the replica (its expression index will
-#      need a UDR once migrated); the install, migration, rollback and
-#      uninstall scripts refuse on the replica, which stays as it was;
+#      need a UDR once migrated); the install, migration, rollback,
+#      uninstall and upgrade scripts refuse on the replica, read-only and
+#      read-write, which stays as it was;
 #   2. the replica's server without the UDF module: the check names every
 #      function; at GCPolicy = cooperative: the check names a client
 #      attached there, and passes it once the client has gone;
@@ -124,13 +125,32 @@ has check_default "MID (the UDF edition, ptbr_udf.so) is callable here"
 has check_default "FIX: index PESSOA_BUSCA on PESSOA will need a UDR"
 has check_default "GCPolicy = combined"
 has check_default "1 thing to fix here"
-for script in install_udr_iso8859_1.sql migrate_to_udr_iso8859_1.sql rollback_to_udf_iso8859_1.sql uninstall.sql; do
-  if run replica "refused.$script" "$sql/$script"; then fail "$script ran on the replica"; fi
-  has "refused.$script" "nothing was changed; this database is a read-only replica: run $script on its primary"
-  lacks "refused.$script" "read-only transaction"
-done
-[ "$(value replica "select count(*) from rdb\$functions where rdb\$module_name = 'ptbr_udf';")" = 7 ] ||
-  fail "the replica's functions changed"
+# Every script refuses on a replica, read-only or read-write, before it
+# changes anything there.
+scripts_refused="install_udr_iso8859_1.sql migrate_to_udr_iso8859_1.sql rollback_to_udf_iso8859_1.sql uninstall.sql upgrade.sql"
+metadata="select count(*) || ' ' || (select count(*) from rdb\$triggers where rdb\$system_flag = 0)
+  || ' ' || (select cast(list(trim(rdb\$function_name) || trim(coalesce(rdb\$description, '')), ',') as varchar(8000))
+              from rdb\$functions)
+  from rdb\$functions where rdb\$module_name = 'ptbr_udf';"
+before=$(value replica "$metadata")
+case "$before" in "7 1 "*) ;; *) fail "the replica's metadata before the refusals: $before" ;; esac
+refusals() { # <read-only|read-write>
+  local script
+  for script in $scripts_refused; do
+    if run replica "refused.$1.$script" "$sql/$script"; then fail "$script ran on the $1 replica"; fi
+    has "refused.$1.$script" "nothing was changed; this database is a $1 replica: run $script on its primary"
+    lacks "refused.$1.$script" "read-only transaction"
+  done
+  [ "$(value replica "$metadata")" = "$before" ] || fail "the $1 replica's metadata changed"
+}
+refusals read-only
+pair_stop replica
+scripts/fb.sh "$(root_of replica)" gfix -replica read_write "$(db_of replica)"
+pair_start replica
+refusals read-write
+pair_stop replica
+scripts/fb.sh "$(root_of replica)" gfix -replica read_only "$(db_of replica)"
+pair_start replica
 
 echo "the replica's server without the UDF module, then at GCPolicy = cooperative..."
 # A server that cannot load ptbr_udf.so: each function is named.

@@ -13,7 +13,9 @@
 #      function; at GCPolicy = cooperative: the check names a client
 #      attached there, and passes it once the client has gone;
 #      the migration on the primary says what each replica needs before it
-#      changes anything; the replica applies it (on Firebird 4 its server is
+#      changes anything; a replica without libptbr_udr.so stops at it, and
+#      its check says what it cannot see and differs from the primary's
+#      (its state line); with the module back the replica applies it (on Firebird 4 its server is
 #      then restarted: its replication attachments stay open); UPDATEs of the
 #      indexed table reach it; both servers alive, their data, keys and
 #      declarations equal;
@@ -67,6 +69,11 @@ run() { # <side> <name> <script>
   on "$1" -ch UTF8 -i "$3" >"$work/$2.out" 2>&1 || status=$?
   return $status
 }
+# The check's line of what replication has brought, from its output.
+state() {
+  grep -E '^ptbr_udf: the functions here:' "$work/$1.out" | sed 's/ *$//' | grep . ||
+    { cat "$work/$1.out"; fail "$1: no state line"; }
+}
 has() { grep -q -F -- "$2" "$work/$1.out" || { cat "$work/$1.out"; fail "$1: no '$2'"; }; }
 lacks() { ! grep -q -F -- "$2" "$work/$1.out" || { cat "$work/$1.out"; fail "$1: '$2'"; }; }
 value() { # <side> <sql>: one value
@@ -118,13 +125,16 @@ run primary check_primary "$sql/check_replica.sql" || fail "check_replica.sql fa
 has check_primary "this database is published"
 has check_primary "TIRAR_ACENTO (the UDF edition, ptbr_udf.so) is callable here"
 has check_primary "index PESSOA_BUSCA on PESSOA will need a UDR for its keys once the functions are the UDR edition"
-has check_primary "nothing to fix here"
+has check_primary "the functions here: 7 of the UDF edition, 0 of the UDR edition; the guard trigger PTBR_UDR_GC_GUARD absent"
+has check_primary "nothing to fix that this server shows; but this check cannot see the replicas"
+lacks check_primary "nothing to fix here"
 run replica check_default "$sql/check_replica.sql" || fail "check_replica.sql failed on the replica"
 has check_default "this database is a read-only replica"
 has check_default "MID (the UDF edition, ptbr_udf.so) is callable here"
 has check_default "FIX: index PESSOA_BUSCA on PESSOA will need a UDR"
 has check_default "GCPolicy = combined"
-has check_default "1 thing to fix here"
+has check_default "1 thing to fix here, each above; but this check cannot see whether this replica has applied every change"
+[ "$(state check_default)" = "$(state check_primary)" ] || fail "the replica's state line differs from the primary's"
 # Every script refuses on a replica, read-only or read-write, before it
 # changes anything there.
 scripts_refused="install_udr_iso8859_1.sql migrate_to_udr_iso8859_1.sql rollback_to_udf_iso8859_1.sql uninstall.sql upgrade.sql"
@@ -186,7 +196,13 @@ has check_client "disconnect them before that change"
 has check_client "1 thing to fix here"
 run replica check_cooperative "$sql/check_replica.sql" || fail "check_replica.sql failed on the replica"
 lacks check_cooperative "FIX"
-has check_cooperative "nothing to fix here"
+has check_cooperative "nothing to fix that this server shows"
+# A replica that cannot load libptbr_udr.so stops at the migration, and
+# looks sound: its check says what it cannot see, and its state line
+# differs from the primary's until the module is there.
+pair_stop replica
+mv "$(root_of replica)/plugins/udr/libptbr_udr.so" "$work/"
+pair_start replica
 run primary migration "$sql/migrate_to_udr_iso8859_1.sql" || { cat "$work/migration.out"; fail "the migration on the primary"; }
 # What the replicas need, said before the change.
 notice=$(grep -n -F "this database is published (replication): before this change reaches a replica" "$work/migration.out" | cut -d: -f1)
@@ -196,6 +212,21 @@ done_line=$(grep -n -F "switched 7" "$work/migration.out" | cut -d: -f1)
 has migration "libptbr_udr.so in its plugins/udr"
 has migration "the functions are needed by index PESSOA_BUSCA on PESSOA"
 has migration "check_replica.sql"
+run primary check_primary_migrated "$sql/check_replica.sql" || fail "check_replica.sql failed on the primary"
+has check_primary_migrated "the functions here: 0 of the UDF edition, 7 of the UDR edition; the guard trigger PTBR_UDR_GC_GUARD present"
+for _ in $(seq 60); do
+  grep -q -F "UDR module not loaded" "$base/replica/replication.log" 2>/dev/null && break
+  sleep 0.5
+done
+grep -q -F "UDR module not loaded" "$base/replica/replication.log" ||
+  fail "the replica without libptbr_udr.so logged no error within 30 s: $(tail -5 "$base/replica/replication.log")"
+run replica check_stuck "$sql/check_replica.sql" || fail "check_replica.sql failed on the stuck replica"
+lacks check_stuck "nothing to fix here"
+has check_stuck "this check cannot see whether this replica has applied every change its primary sent"
+[ "$(state check_stuck)" != "$(state check_primary_migrated)" ] || fail "the stuck replica's state line reads as the primary's"
+pair_stop replica
+mv "$work/libptbr_udr.so" "$(root_of replica)/plugins/udr/"
+pair_start replica
 replicated "select count(*) from rdb\$functions where rdb\$entrypoint starting with 'ptbr_udr!';" 7
 replicated "select count(*) from rdb\$triggers where rdb\$trigger_name = 'PTBR_UDR_GC_GUARD';" 1
 if [ "$fb_major" = 4 ]; then
@@ -211,7 +242,8 @@ fi
 run replica check_migrated "$sql/check_replica.sql" || fail "check_replica.sql failed on the migrated replica"
 has check_migrated "TIRAR_ACENTO (the UDR edition, libptbr_udr.so) is callable here"
 has check_migrated "index PESSOA_BUSCA on PESSOA needs a UDR for its keys"
-has check_migrated "nothing to fix here"
+has check_migrated "nothing to fix that this server shows"
+[ "$(state check_migrated)" = "$(state check_primary_migrated)" ] || fail "the migrated replica's state line differs from the primary's"
 
 echo "UPDATEs of the indexed table on the primary, applied by the replica..."
 cat >"$work/churn.sql" <<'SQL'

@@ -21,26 +21,38 @@
 #      declarations equal;
 #   3. failover: the replica made a primary, under the default policy again:
 #      plain DDL passes the guard, a new index over a UDR is refused.
+# With --replica-host the replica runs another host: a 5.0 server whose
+# replica of a 4.0 primary keeps the primary's file, ODS 13.0 (no partial
+# indexes), through the check, the migration and the failover.
 # Every wait is time-boxed; the servers are stopped on any exit.
 #
-#   tests/load/replica.sh [--host H] [--port N]     (ports N and N+1)
+#   tests/load/replica.sh [--host H] [--replica-host H] [--port N]     (ports N and N+1)
 set -euo pipefail
 cd "$(dirname "$0")/../.."
-host=debian port=${PTBR_REPLICA_PORT:-3071}
+host=debian replica_host= port=${PTBR_REPLICA_PORT:-3071}
 while [ $# -gt 0 ]; do
   case "$1" in
     --host) host=$2 ;;
+    --replica-host) replica_host=$2 ;;
     --port) port=$2 ;;
-    *) echo "usage: $0 [--host H] [--port N]" >&2; exit 2 ;;
+    *) echo "usage: $0 [--host H] [--replica-host H] [--port N]" >&2; exit 2 ;;
   esac
   shift 2
 done
 scripts/build.sh >/dev/null
-eval "$(scripts/firebird-host.sh "$host")"
-if [ "$fb_major" -lt 4 ] || [ "$fb_major" -gt 5 ] || [ "$fb_log" != root ] || [ -z "$fb_security_copy" ]; then
-  echo "$fb_name: the replica test skipped: it runs Firebird 4 and 5 trees (replication from 4.0 on; it starts from the UDF edition, which 6.0 cannot run)"
-  exit 0
-fi
+. tests/load/replica_pair.sh
+pair_hosts "$host" "${replica_host:-$host}"
+fb_name=${side_fb[primary,name]}
+[ -z "$replica_host" ] || fb_name="$fb_name-to-${side_fb[replica,name]}"
+for side in primary replica; do
+  if [ "${side_fb[$side,major]}" -lt 4 ] || [ "${side_fb[$side,major]}" -gt 5 ] ||
+     [ "${side_fb[$side,log]}" != root ] || [ -z "${side_fb[$side,security_copy]}" ]; then
+    echo "$fb_name: the replica test skipped: it runs Firebird 4 and 5 trees (replication from 4.0 on; it starts from the UDF edition, which 6.0 cannot run)"
+    exit 0
+  fi
+done
+[ "${side_fb[replica,major]}" -ge "${side_fb[primary,major]}" ] ||
+  { echo "$fb_name: a replica older than its primary cannot open the primary's file" >&2; exit 2; }
 base=$PWD/build/fbreplica/$fb_name
 work=$base/work
 # Two ports nothing listens on (another clone's test may hold these).
@@ -54,7 +66,6 @@ password=$(head -c 24 /dev/urandom | base64 | tr -dc 'A-Za-z0-9' | head -c 20)
 fail() { echo "FAILED ($fb_name): $*"; exit 1; }
 dies_with_us=()
 command -v setpriv >/dev/null && dies_with_us=(setpriv --pdeathsig TERM)
-. tests/load/replica_pair.sh
 trap 'pair_stop replica; pair_stop primary' EXIT
 trap 'echo "interrupted: stopping the servers"; exit 130' INT
 trap 'echo "terminated: stopping the servers"; exit 143' TERM
@@ -119,6 +130,9 @@ pair_start primary
 pair_start replica
 echo "insert into pessoa (id, nome) values (1000, 'Brasília'); commit;" | on primary -ch UTF8
 replicated "select count(*) from pessoa;" 301
+# A 5.0 replica of a 4.0 primary keeps the primary's on-disk structure.
+ods_of() { value "$1" "select mon\$ods_major || '.' || mon\$ods_minor from mon\$database;"; }
+[ "$(ods_of replica)" = "$(ods_of primary)" ] || fail "the replica's ODS $(ods_of replica), the primary's $(ods_of primary)"
 
 echo "check_replica.sql on each side; the scripts on the replica..."
 run primary check_primary "$sql/check_replica.sql" || fail "check_replica.sql failed on the primary"
@@ -229,7 +243,7 @@ mv "$work/libptbr_udr.so" "$(root_of replica)/plugins/udr/"
 pair_start replica
 replicated "select count(*) from rdb\$functions where rdb\$entrypoint starting with 'ptbr_udr!';" 7
 replicated "select count(*) from rdb\$triggers where rdb\$trigger_name = 'PTBR_UDR_GC_GUARD';" 1
-if [ "$fb_major" = 4 ]; then
+if [ "${side_fb[replica,major]}" = 4 ]; then
   # Firebird 4 keeps the replication attachments open after a replicated
   # UDR declaration (the check names them): the order restarts the
   # replica's server here.
@@ -300,6 +314,10 @@ create index pessoa_uf on pessoa (uf);
 commit;
 SQL
 run replica plain_ddl "$work/plain_ddl.sql" || { cat "$work/plain_ddl.out"; fail "plain DDL on the promoted replica"; }
+run replica check_promoted "$sql/check_replica.sql" || fail "check_replica.sql failed on the promoted replica"
+lacks check_promoted "Statement failed"
+has check_promoted "the functions here: 0 of the UDF edition, 7 of the UDR edition; the guard trigger PTBR_UDR_GC_GUARD present"
+has check_promoted "FIX: index PESSOA_BUSCA on PESSOA needs a UDR for its keys, and the server runs GCPolicy = combined"
 echo "create index cidade_busca on cidade computed by (cast(tirar_acento(nome) as varchar(40) character set iso8859_1));" \
   >"$work/risky_ddl.sql"
 if run replica risky_ddl "$work/risky_ddl.sql"; then fail "the guard let a new index over a UDR pass under GCPolicy = combined"; fi

@@ -1,9 +1,11 @@
 # A Firebird replica pair on loopback, for tests/load/replica.sh (sourced):
 # a primary and an asynchronous replica, each a private server of its own
 # root, the primary's journal shipped to the replica through an archive
-# folder. Needs fb_* (scripts/firebird-host.sh), base, port and password set,
-# and scripts/loopback.sh sourced.
+# folder. Needs base, port and password set, and scripts/loopback.sh sourced.
 #
+#   pair_hosts <primary host> <replica host>   each side's Firebird
+#                                  (scripts/firebird-host.sh): the same, or a
+#                                  4.0 primary with a 5.0 replica
 #   pair_make <replica GCPolicy>   roots, security databases, replication.conf
 #   pair_start primary|replica     a server, waited for (time-boxed)
 #   pair_stop primary|replica
@@ -12,7 +14,21 @@
 root_of() { echo "$base/$1"; }
 db_of() { echo "$base/$1/data/$1.fdb"; }
 port_of() { if [ "$1" = primary ]; then echo "$port"; else echo $((port + 1)); fi; }
-declare -A server_pid=()
+declare -A server_pid=() side_fb=()
+
+# side_fb[<side>,<key>]: what scripts/firebird-host.sh says of that side's
+# host as fb_<key>, and side_fb[<side>,host] the host itself.
+pair_hosts() {
+  local side key described
+  for side in primary replica; do
+    described=$(scripts/firebird-host.sh "$1")
+    side_fb[$side,host]=$1
+    for key in name major log server locale security_name security_copy; do
+      side_fb[$side,$key]=$(eval "$described"; eval "printf '%s' \"\$fb_$key\"")
+    done
+    shift
+  done
+}
 
 pair_conf() { # <side> <GCPolicy>: the server's own settings, replacing the installation's lines
   local root conf
@@ -21,7 +37,7 @@ pair_conf() { # <side> <GCPolicy>: the server's own settings, replacing the inst
   cat >>"$conf" <<CONF
 RemoteServicePort = $(port_of "$1")
 RemoteBindAddress = 127.0.0.1
-SecurityDatabase = $root/$fb_security_name
+SecurityDatabase = $root/${side_fb[$1,security_name]}
 ServerMode = Super
 GCPolicy = $2
 CONF
@@ -31,13 +47,13 @@ pair_make() {
   local side root
   for side in primary replica; do
     root=$(root_of $side)
-    scripts/private-root.sh "$root" build/udf "$host" build/udr >/dev/null
+    scripts/private-root.sh "$root" build/udf "${side_fb[$side,host]}" build/udr >/dev/null
     mkdir -p "$root/data"
-    cp "$fb_security_copy" "$root/$fb_security_name"
+    cp "${side_fb[$side,security_copy]}" "$root/${side_fb[$side,security_name]}"
     printf "create or alter user SYSDBA password '%s' using plugin Srp;\ncommit;\n" "$password" |
-      scripts/isql.sh "$root" "$root/$fb_security_name" >"$work/sysdba.$side.out" 2>&1 ||
+      scripts/isql.sh "$root" "$root/${side_fb[$side,security_name]}" >"$work/sysdba.$side.out" 2>&1 ||
       { cat "$work/sysdba.$side.out"; fail "SYSDBA of the $side"; }
-    printf 'security.db = %s\n{\n\tRemoteAccess = false\n}\n' "$root/$fb_security_name" >"$root/databases.conf"
+    printf 'security.db = %s\n{\n\tRemoteAccess = false\n}\n' "$root/${side_fb[$side,security_name]}" >"$root/databases.conf"
   done
   pair_conf primary cooperative
   pair_conf replica "$1"
@@ -70,8 +86,8 @@ pair_copy() {
 pair_start() {
   local side=$1 root pid
   root=$(root_of "$side")
-  "${dies_with_us[@]}" env -i PATH="$PATH" FIREBIRD="$root" FIREBIRD_LOCK="$root/lock" LC_ALL="$fb_locale" \
-    "$fb_server" >>"$work/server.$side.out" 2>&1 &
+  "${dies_with_us[@]}" env -i PATH="$PATH" FIREBIRD="$root" FIREBIRD_LOCK="$root/lock" LC_ALL="${side_fb[$side,locale]}" \
+    "${side_fb[$side,server]}" >>"$work/server.$side.out" 2>&1 &
   pid=$!
   server_pid[$side]=$pid
   for _ in $(seq 100); do

@@ -217,6 +217,17 @@ has check_cooperative "nothing to fix that this server shows"
 pair_stop replica
 mv "$(root_of replica)/plugins/udr/libptbr_udr.so" "$work/"
 pair_start replica
+# The primary cannot see its replicas' policy: the migration refuses, and
+# changes nothing, until the DBA records that they are ready.
+if run primary migration_unrecorded "$sql/migrate_to_udr_iso8859_1.sql"; then
+  fail "the migration ran on a published primary that records no replica as ready"
+fi
+has migration_unrecorded "nothing was changed"
+has migration_unrecorded "the replica's server needs libptbr_udr.so in its plugins/udr; GCPolicy = cooperative"
+has migration_unrecorded "this database is published and nothing records its replicas as safe"
+[ "$(value primary "select count(*) from rdb\$functions where rdb\$module_name = 'ptbr_udf';")" = 7 ] ||
+  fail "the refused migration changed the primary's functions"
+echo "create sequence ptbr_udf_replicas_ready; commit;" | on primary -ch UTF8
 run primary migration "$sql/migrate_to_udr_iso8859_1.sql" || { cat "$work/migration.out"; fail "the migration on the primary"; }
 # What the replicas need, said before the change.
 notice=$(grep -n -F "this database is published (replication): before this change reaches a replica" "$work/migration.out" | cut -d: -f1)

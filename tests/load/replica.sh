@@ -140,13 +140,15 @@ has check_primary "this database is published"
 has check_primary "TIRAR_ACENTO (the UDF edition, ptbr_udf.so) is callable here"
 has check_primary "index PESSOA_BUSCA on PESSOA will need a UDR for its keys once the functions are the UDR edition"
 has check_primary "the functions here: 7 of the UDF edition, 0 of the UDR edition; the guard trigger PTBR_UDR_GC_GUARD absent"
-has check_primary "nothing to fix that this server shows; but this check cannot see the replicas"
+has check_primary "FIX: nothing here records this database's replicas as ready"
+has check_primary "1 thing to fix here, each above; but this check cannot see the replicas"
 lacks check_primary "nothing to fix here"
 run replica check_default "$sql/check_replica.sql" || fail "check_replica.sql failed on the replica"
 has check_default "this database is a read-only replica"
 has check_default "MID (the UDF edition, ptbr_udf.so) is callable here"
 has check_default "FIX: index PESSOA_BUSCA on PESSOA will need a UDR"
 has check_default "GCPolicy = combined"
+lacks check_default "this replica passes"
 has check_default "1 thing to fix here, each above; but this check cannot see whether this replica has applied every change"
 [ "$(state check_default)" = "$(state check_primary)" ] || fail "the replica's state line differs from the primary's"
 # Every script refuses on a replica, read-only or read-write, before it
@@ -211,6 +213,7 @@ has check_client "1 thing to fix here"
 run replica check_cooperative "$sql/check_replica.sql" || fail "check_replica.sql failed on the replica"
 lacks check_cooperative "FIX"
 has check_cooperative "nothing to fix that this server shows"
+has check_cooperative "this replica passes; once every replica of this database does"
 # A replica that cannot load libptbr_udr.so stops at the migration, and
 # looks sound: its check says what it cannot see, and its state line
 # differs from the primary's until the module is there.
@@ -227,7 +230,12 @@ has migration_unrecorded "the replica's server needs libptbr_udr.so in its plugi
 has migration_unrecorded "this database is published and nothing records its replicas as safe"
 [ "$(value primary "select count(*) from rdb\$functions where rdb\$module_name = 'ptbr_udf';")" = 7 ] ||
   fail "the refused migration changed the primary's functions"
-echo "create sequence ptbr_udf_replicas_ready; commit;" | on primary -ch UTF8
+# The statement a replica that passes prints, run on the primary.
+grep -o 'CREATE SEQUENCE [A-Z_]*; COMMIT;' "$work/check_cooperative.out" >"$work/ready.sql" ||
+  { cat "$work/check_cooperative.out"; fail "the passing replica printed no statement to record it"; }
+run primary ready "$work/ready.sql" || { cat "$work/ready.out"; fail "the statement that records the replicas"; }
+run primary check_primary_ready "$sql/check_replica.sql" || fail "check_replica.sql failed on the primary"
+has check_primary_ready "this database records its replicas as ready"
 run primary migration "$sql/migrate_to_udr_iso8859_1.sql" || { cat "$work/migration.out"; fail "the migration on the primary"; }
 # What the replicas need, said before the change.
 notice=$(grep -n -F "this database is published (replication): before this change reaches a replica" "$work/migration.out" | cut -d: -f1)
@@ -268,6 +276,7 @@ run replica check_migrated "$sql/check_replica.sql" || fail "check_replica.sql f
 has check_migrated "TIRAR_ACENTO (the UDR edition, libptbr_udr.so) is callable here"
 has check_migrated "index PESSOA_BUSCA on PESSOA needs a UDR for its keys"
 has check_migrated "nothing to fix that this server shows"
+has check_migrated "this replica passes, and its primary records its replicas as ready"
 [ "$(state check_migrated)" = "$(state check_primary_migrated)" ] || fail "the migrated replica's state line differs from the primary's"
 
 echo "UPDATEs of the indexed table on the primary, applied by the replica..."

@@ -62,7 +62,9 @@ BEGIN
   END
   IF (@REPLICA_CLIENTS@ = 1) THEN
     needs = needs || '; no client attached to it while the change arrives (one attached before it' ||
-      ' that then calls a procedure using the functions takes that server down): disconnect them first';
+      ' that then calls a procedure using the functions takes that server down): take them off first' ||
+      ' with gfix -shut multi -force 0 on the replica''s database (replication goes on applying there),' ||
+      ' and gfix -online once the change is applied';
   /* Firebird 4 keeps its replication attachments open after a replicated UDR
      declaration. */
   IF (@REPLICA_INDEXES@ = 1 AND RDB$GET_CONTEXT('SYSTEM', 'ENGINE_VERSION') STARTING WITH '4.') THEN

@@ -4,23 +4,28 @@
 # (tests/load/replica_pair.sh), run through the order docs/replicas.md gives:
 #   1. the UDF edition installed on a published primary (the install says
 #      what a replica needs), copied to a replica whose server runs the
-#      default garbage collector policy: check_replica.sql
-#      passes the primary and flags the replica (its expression index will
-#      need a UDR once migrated); the install, migration, rollback,
-#      uninstall and upgrade scripts refuse on the replica, read-only and
-#      read-write, which stays as it was;
+#      default garbage collector policy: check_replica.sql flags the
+#      replica (its expression index will need a UDR once migrated) and the
+#      primary (nothing records its replicas as ready); the install,
+#      migration, rollback, uninstall and upgrade scripts refuse on the
+#      replica, read-only and read-write, which stays as it was;
 #   2. the replica's server without the UDF module: the check names every
 #      function; at GCPolicy = cooperative: the check names a client
-#      attached there, and passes it once the client has gone;
-#      the migration on the primary says what each replica needs before it
-#      changes anything; a replica without libptbr_udr.so stops at it, and
-#      its check says what it cannot see and differs from the primary's
-#      (its state line); with the module back the replica applies it (on Firebird 4 its server is
-#      then restarted: its replication attachments stay open); UPDATEs of the
-#      indexed table reach it; both servers alive, their data, keys and
-#      declarations equal;
+#      attached there, whom the replica's shutdown (gfix -shut multi) takes
+#      off; the check then passes and prints the statement that records the
+#      replicas as ready; the migration on the primary refuses, changing
+#      nothing, until that statement has run there, and says what each
+#      replica needs before it changes anything; a replica without
+#      libptbr_udr.so stops at it, and its check says what it cannot see and
+#      differs from the primary's (its state line); with the module back the
+#      replica applies it (on Firebird 4 its server is then restarted: its
+#      replication attachments stay open), is brought online, and a new
+#      client calls a procedure over the UDR edition; UPDATEs of the indexed
+#      table reach it; both servers alive, their data, keys and declarations
+#      equal;
 #   3. failover: the replica made a primary, under the default policy again:
-#      plain DDL passes the guard, a new index over a UDR is refused.
+#      plain DDL passes the guard, the check runs to its verdict, a new index
+#      over a UDR is refused.
 # With --replica-host the replica runs another host: a 5.0 server whose
 # replica of a 4.0 primary keeps the primary's file, ODS 13.0 (no partial
 # indexes), through the check, the migration and the failover.
@@ -193,27 +198,38 @@ pair_stop replica
 cp "$work/firebird.conf.replica" "$conf"
 pair_conf replica cooperative
 pair_start replica
-# A client attached to the replica is named, until it goes (it reads its
-# statements from a pipe, and ends when the pipe is closed).
+# A client attached to the replica (it reads its statements from a pipe,
+# and ends when the pipe is closed) is named; the order's shutdown of the
+# replica's database takes it off, and keeps clients off, while replication
+# goes on applying.
 mkfifo "$work/client.in"
 on replica -ch UTF8 -i "$work/client.in" >"$work/client.out" 2>&1 &
 client=$!
 exec 3<>"$work/client.in"
-echo 'select count(*) from pessoa;' >&3
+echo 'select count(*) from nomes;' >&3
 for _ in $(seq 50); do
   [ "$(value replica "select count(*) from mon\$attachments where mon\$system_flag = 0 and mon\$attachment_id <> current_connection;")" = 1 ] && break
   sleep 0.2
 done
 run replica check_client "$sql/check_replica.sql" || fail "check_replica.sql failed on the replica"
-exec 3>&-
-wait "$client" || { cat "$work/client.out"; fail "the replica's client"; }
 has check_client "FIX: other attachments are open here: attachment "
-has check_client "disconnect them before that change"
+has check_client "gfix -shut multi -force 0"
 has check_client "1 thing to fix here"
+replica_gfix() { PTBR_ISQL_PASSWORD="$password" scripts/fb.sh "$(root_of replica)" gfix "$@" "127.0.0.1/$(port_of replica):$(db_of replica)"; }
+replica_gfix -shut multi -force 0 || fail "gfix -shut multi on the replica"
+echo 'select count(*) from nomes;' >&3
+for _ in $(seq 50); do
+  grep -q -F "shutdown" "$work/client.out" && break
+  sleep 0.2
+done
+has client "shutdown"
+exec 3>&-
+wait "$client" || true
 run replica check_cooperative "$sql/check_replica.sql" || fail "check_replica.sql failed on the replica"
 lacks check_cooperative "FIX"
 has check_cooperative "nothing to fix that this server shows"
 has check_cooperative "this replica passes; once every replica of this database does"
+has check_cooperative "this database is shut down (gfix -shut multi)"
 # A replica that cannot load libptbr_udr.so stops at the migration, and
 # looks sound: its check says what it cannot see, and its state line
 # differs from the primary's until the module is there.
@@ -278,6 +294,9 @@ has check_migrated "index PESSOA_BUSCA on PESSOA needs a UDR for its keys"
 has check_migrated "nothing to fix that this server shows"
 has check_migrated "this replica passes, and its primary records its replicas as ready"
 [ "$(state check_migrated)" = "$(state check_primary_migrated)" ] || fail "the migrated replica's state line differs from the primary's"
+# The clients back: a new one calls a procedure over the UDR edition.
+replica_gfix -online || fail "gfix -online on the replica"
+[ "$(value replica "select count(*) from nomes;")" = 301 ] || fail "a client of the replica after the migration"
 
 echo "UPDATEs of the indexed table on the primary, applied by the replica..."
 cat >"$work/churn.sql" <<'SQL'

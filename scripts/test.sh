@@ -18,7 +18,8 @@
 #      edition's guard, and that server's lifecycle (busy port, interrupt,
 #      kill, a server left behind); on Firebird 4 and 5, a primary and a
 #      replica through the migration and a failover (tests/load/replica.sh),
-#      and a 4.0 primary with a 5.0 replica.
+#      and a 4.0 primary with a 5.0 replica; a synchronous pair's migration
+#      (tests/load/replica_sync.sh).
 # The hosts: Debian's Firebird 3.0 always, then each installation named in
 # PTBR_FIREBIRD_HOSTS (colon-separated: an /opt/firebird-style tree, or its
 # tarball with a SHA256SUMS beside it; a Firebird 2.5 one runs the UDF
@@ -79,6 +80,7 @@ for host in "${hosts[@]}"; do
     # A primary and a replica, from the UDF edition (which the 6.0 snapshot
     # cannot run) to the UDR edition.
     tests/load/replica.sh --host "$host"
+    tests/load/replica_sync.sh --host "$host"
     replica_hosts[$major]="${replica_hosts[$major]:-} $host"
   fi
   if [ "$(editions "$host" 2>/dev/null | head -1)" = udf ]; then

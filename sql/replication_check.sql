@@ -43,11 +43,10 @@ BEGIN
      and no client attached while functions are switched under it
      (@REPLICA_CLIENTS@). */
   IF ('@REPLICA_MODULE@' = 'udf') THEN
-    needs = 'ptbr_udf.so in a folder that a line UdfAccess = Restrict <folder> of its firebird.conf' ||
-      ' names (never Full)';
+    needs = '@PTBR_REPLICA_MODULE_NEEDS_udf@';
   ELSE IF ('@REPLICA_MODULE@' = 'udr') THEN
   BEGIN
-    needs = 'libptbr_udr.so in its plugins/udr';
+    needs = '@PTBR_REPLICA_MODULE_NEEDS_udr@';
     IF (@REPLICA_INDEXES@ = 0) THEN
       needs = needs || '; and ' || gc_policy || ' before an expression index uses the functions: under' ||
         ' the default policy its server crashes applying an UPDATE of such a table (Firebird issue 6843)';

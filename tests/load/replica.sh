@@ -34,75 +34,22 @@
 #   tests/load/replica.sh [--host H] [--replica-host H] [--port N]     (ports N and N+1)
 set -euo pipefail
 cd "$(dirname "$0")/../.."
-host=debian replica_host= port=${PTBR_REPLICA_PORT:-3071}
-while [ $# -gt 0 ]; do
-  case "$1" in
-    --host) host=$2 ;;
-    --replica-host) replica_host=$2 ;;
-    --port) port=$2 ;;
-    *) echo "usage: $0 [--host H] [--replica-host H] [--port N]" >&2; exit 2 ;;
-  esac
-  shift 2
-done
-scripts/build.sh >/dev/null
+port=${PTBR_REPLICA_PORT:-3071}
 . tests/load/replica_pair.sh
-pair_hosts "$host" "${replica_host:-$host}"
-fb_name=${side_fb[primary,name]}
-[ -z "$replica_host" ] || fb_name="$fb_name-to-${side_fb[replica,name]}"
-for side in primary replica; do
-  if [ "${side_fb[$side,major]}" -lt 4 ] || [ "${side_fb[$side,major]}" -gt 5 ] ||
-     [ "${side_fb[$side,log]}" != root ] || [ -z "${side_fb[$side,security_copy]}" ]; then
-    echo "$fb_name: the replica test skipped: it runs Firebird 4 and 5 trees (replication from 4.0 on; it starts from the UDF edition, which 6.0 cannot run)"
-    exit 0
-  fi
-done
-[ "${side_fb[replica,major]}" -ge "${side_fb[primary,major]}" ] ||
-  { echo "$fb_name: a replica older than its primary cannot open the primary's file" >&2; exit 2; }
+pair_args "$@"
 base=$PWD/build/fbreplica/$fb_name
 work=$base/work
-# Two ports nothing listens on (another clone's test may hold these).
-. scripts/loopback.sh
-for ((tries = 0; tries < 20; tries++)); do
-  port_busy "$port" || port_busy $((port + 1)) || break
-  port=$((port + 2))
-done
-[ "$tries" -lt 20 ] || { echo "FAILED: no two free ports from ${PTBR_REPLICA_PORT:-3071} on" >&2; exit 1; }
-password=$(head -c 24 /dev/urandom | base64 | tr -dc 'A-Za-z0-9' | head -c 20)
 fail() { echo "FAILED ($fb_name): $*"; exit 1; }
-dies_with_us=()
-command -v setpriv >/dev/null && dies_with_us=(setpriv --pdeathsig TERM)
-trap 'pair_stop replica; pair_stop primary' EXIT
-trap 'echo "interrupted: stopping the servers"; exit 130' INT
-trap 'echo "terminated: stopping the servers"; exit 143' TERM
+. scripts/loopback.sh
+pair_prepare
 rm -rf "$base" && mkdir -p "$base"
 mkdir -p "$work"
 pair_make combined
 sql=$PWD/build/sql
 
-# Runs a script on one side into $work/<name>.out; its status is kept.
-run() { # <side> <name> <script>
-  local status=0
-  on "$1" -ch UTF8 -i "$3" >"$work/$2.out" 2>&1 || status=$?
-  return $status
-}
-# The check's line of what replication has brought, from its output.
-state() {
-  grep -E '^ptbr_udf: the functions here:' "$work/$1.out" | sed 's/ *$//' | grep . ||
-    { cat "$work/$1.out"; fail "$1: no state line"; }
-}
-has() { grep -q -F -- "$2" "$work/$1.out" || { cat "$work/$1.out"; fail "$1: no '$2'"; }; }
-lacks() { ! grep -q -F -- "$2" "$work/$1.out" || { cat "$work/$1.out"; fail "$1: '$2'"; }; }
-value() { # <side> <sql>: one value
-  printf 'set list on;\n%s\n' "$2" | on "$1" -ch UTF8 | awk 'NF >= 2 {sub(/^[^ ]+ +/, ""); print; exit}'
-}
 
 echo "$fb_name: a primary with the UDF edition, published, and its replica..."
-cat >"$work/create.sql" <<SQL
-create database '$(db_of primary)' default character set UTF8;
-alter database enable publication;
-alter database include all to publication;
-commit;
-input '$sql/install_iso8859_1.sql';
+{ pair_primary_sql; cat <<SQL; } >"$work/create.sql"
 create table pessoa (id integer not null primary key, nome varchar(40), busca varchar(40));
 create index pessoa_busca on pessoa
   computed by (cast(tirar_acento(nome) as varchar(40) character set iso8859_1));
@@ -115,16 +62,8 @@ create procedure nomes returns (n varchar(40)) as
 begin
   for select cast(trim_all(nome) as varchar(40)) from pessoa order by id into n do suspend;
 end^
-execute block as
-  declare i integer = 0;
-begin
-  while (i < 300) do
-  begin
-    insert into pessoa (id, nome) values (:i, decode(mod(:i, 3), 0, 'São Paulo', 1, 'JOÃO  da Silva', 'Ação'));
-    i = i + 1;
-  end
-end^
 set term ;^
+input '$PWD/tests/load/replica_rows.sql';
 commit;
 SQL
 scripts/isql.sh "$(root_of primary)" -ch UTF8 -i "$work/create.sql" >"$work/create.out" 2>&1 ||
@@ -299,13 +238,8 @@ replica_gfix -online || fail "gfix -online on the replica"
 [ "$(value replica "select count(*) from nomes;")" = 301 ] || fail "a client of the replica after the migration"
 
 echo "UPDATEs of the indexed table on the primary, applied by the replica..."
-cat >"$work/churn.sql" <<'SQL'
-update pessoa set nome = nome || ' ' where mod(id, 2) = 0;
-commit;
-update pessoa set nome = trim(nome) where mod(id, 2) = 0;
-commit;
-delete from pessoa where mod(id, 10) = 9;
-commit;
+cat >"$work/churn.sql" <<SQL
+input '$PWD/tests/load/replica_churn.sql';
 update pessoa set nome = 'Paraná' where id = 1000;
 commit;
 select count(*) from pessoa where busca = 'PARANA';

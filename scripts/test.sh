@@ -91,6 +91,7 @@ done
 for primary in ${replica_hosts[4]:-}; do
   for replica in ${replica_hosts[5]:-}; do
     tests/load/replica.sh --host "$primary" --replica-host "$replica"
+    tests/load/replica_sync.sh --host "$primary" --replica-host "$replica"
   done
 done
 tests/load/lifecycle.sh

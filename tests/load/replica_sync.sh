@@ -2,9 +2,11 @@
 # The migration on a pair under synchronous replication (Firebird 4 and
 # 5): the primary sends each change to the replica's server as it commits
 # (sync_replica in its replication.conf), the replica a private server of
-# the same host on loopback (tests/load/replica_pair.sh). The replica's
-# server runs GCPolicy = cooperative, the primary records its replicas as
-# ready, and at first the replica lacks libptbr_udr.so:
+# the same host on loopback (tests/load/replica_pair.sh), or of another
+# with --replica-host. Under the default GCPolicy the replica's check
+# flags the index that will need a UDR and gives no statement to record it
+# as ready; at GCPolicy = cooperative it passes, and its statement is run on
+# the primary. At first the replica lacks libptbr_udr.so:
 #   1. with report_errors = true (what docs/replicas.md says to set) the
 #      migration fails, changing nothing on either side, and its message
 #      blames the replica, not this server; later changes still reach the
@@ -36,16 +38,17 @@ check_both() {
 }
 udr_functions="select count(*) from rdb\$functions where rdb\$entrypoint starting with 'ptbr_udr!';"
 
-# A published primary with the UDF edition and an expression index, its
-# replicas recorded as ready, copied to the replica (whose server lacks
-# libptbr_udr.so); the primary made before it replicates anything.
+# A published primary with the UDF edition and an expression index, copied
+# to the replica (whose server lacks libptbr_udr.so), the primary made
+# before it replicates anything; then the replica's server moved to the
+# cooperative policy, and the primary records its replicas as ready.
 pair_setup() { # <report_errors>
   pair_stop replica
   pair_stop primary
   base=$PWD/build/fbreplica/$fb_name-sync-$1
   work=$base/work
   rm -rf "$base" && mkdir -p "$work"
-  pair_make cooperative sync "$1"
+  pair_make combined sync "$1"
   mv "$base/primary/replication.conf" "$work/replication.conf.primary"
   : >"$base/primary/replication.conf"
   { pair_primary_sql; cat <<SQL; } >"$work/create.sql"
@@ -53,7 +56,6 @@ create table pessoa (id integer not null primary key, nome varchar(40));
 create index pessoa_busca on pessoa
   computed by (cast(tirar_acento(nome) as varchar(40) character set iso8859_1));
 input '$PWD/tests/load/replica_rows.sql';
-create sequence ptbr_udf_replicas_ready;
 commit;
 SQL
   scripts/isql.sh "$(root_of primary)" -ch UTF8 -i "$work/create.sql" >"$work/create.out" 2>&1 ||
@@ -63,6 +65,16 @@ SQL
   mv "$(root_of replica)/plugins/udr/libptbr_udr.so" "$work/"
   pair_start replica
   pair_start primary
+  run replica check_default "$sql/check_replica.sql" || fail "check_replica.sql on the replica"
+  has check_default "FIX: index PESSOA_BUSCA on PESSOA will need a UDR for its keys once the functions are the UDR edition"
+  lacks check_default "this replica passes"
+  pair_stop replica
+  pair_conf replica cooperative
+  pair_start replica
+  run replica check_cooperative "$sql/check_replica.sql" || fail "check_replica.sql on the replica"
+  grep -o 'CREATE SEQUENCE [A-Z_]*; COMMIT;' "$work/check_cooperative.out" >"$work/ready.sql" ||
+    { cat "$work/check_cooperative.out"; fail "the passing replica printed no statement to record it"; }
+  run primary ready "$work/ready.sql" || { cat "$work/ready.out"; fail "the statement that records the replicas"; }
 }
 
 echo "$fb_name: synchronous replication, report_errors = true, a replica without libptbr_udr.so..."

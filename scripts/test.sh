@@ -17,7 +17,9 @@
 #      grants kept), DDL from many attachments at once under the UDR
 #      edition's guard, and that server's lifecycle (busy port, interrupt,
 #      kill, a server left behind); on Firebird 4 and 5, a primary and a
-#      replica through the migration and a failover (tests/load/replica.sh).
+#      replica through the migration and a failover (tests/load/replica.sh),
+#      and a 4.0 primary with a 5.0 replica; a synchronous pair's migration
+#      (tests/load/replica_sync.sh).
 # The hosts: Debian's Firebird 3.0 always, then each installation named in
 # PTBR_FIREBIRD_HOSTS (colon-separated: an /opt/firebird-style tree, or its
 # tarball with a SHA256SUMS beside it; a Firebird 2.5 one runs the UDF
@@ -57,6 +59,8 @@ scripts/sanitizers.sh
 scripts/test-arm64.sh
 scripts/test-windows.sh
 scripts/fuzz.sh --seconds "${PTBR_FUZZ_SECONDS:-20}"
+# The replica pairs' hosts, by major version, for the mixed pair after the loop.
+replica_hosts=()
 for host in "${hosts[@]}"; do
   # The load test's server is a Firebird 3 or later one (its security
   # database, its SuperServer).
@@ -80,10 +84,19 @@ for host in "${hosts[@]}"; do
     # A primary and a replica, from the UDF edition (which the 6.0 snapshot
     # cannot run) to the UDR edition.
     tests/load/replica.sh --host "$host"
+    tests/load/replica_sync.sh --host "$host"
+    replica_hosts[$major]="${replica_hosts[$major]:-} $host"
   fi
   if [ "$(editions "$host" 2>/dev/null | head -1)" = udf ]; then
     scripts/load-test.sh --host "$host" --edition udf --rows 2000 --clients 4 --rounds 1 --scenario migration
   fi
+done
+# A 4.0 primary with a 5.0 replica, which keeps the primary's ODS 13.0.
+for primary in ${replica_hosts[4]:-}; do
+  for replica in ${replica_hosts[5]:-}; do
+    tests/load/replica.sh --host "$primary" --replica-host "$replica"
+    tests/load/replica_sync.sh --host "$primary" --replica-host "$replica"
+  done
 done
 tests/load/lifecycle.sh
 echo "all tests passed"

@@ -16,6 +16,8 @@ EXECUTE BLOCK RETURNS (ptbr_udf BLOB SUB_TYPE TEXT) AS
   DECLARE stop INTEGER;
   DECLARE udf_access VARCHAR(300) = '';
   DECLARE twins VARCHAR(1000);
+  /* 1 when a synchronous replica refused a twin's declaration. */
+  DECLARE refused_by_replica SMALLINT = 0;
 BEGIN
   /* A twin that an interrupted run left (the engine killed between the
      twin's making and its drop) is dropped first, whatever this run
@@ -51,13 +53,26 @@ BEGIN
                         COALESCE('' from '' || TRIM(rdb$config_source), '', its default'') || '')''
                           FROM rdb$config WHERE rdb$config_name = ''UdfAccess'''
         INTO udf_access;
-    ptbr_udf = 'ptbr_udf: undone, nothing was changed; the engine cannot call ' || failed ||
-               '; ' || @PTBR_CALLABLE_ADVICE@;
+    IF (refused_by_replica = 0) THEN
+      ptbr_udf = 'ptbr_udf: undone, nothing was changed; the engine cannot call ' || failed ||
+                 '; ' || @PTBR_CALLABLE_ADVICE@;
+    ELSE
+      ptbr_udf = 'ptbr_udf: undone, nothing was changed; this server can call ' || failed || ', but a' ||
+        ' synchronous replica of this database (a sync_replica line of this server''s replication.conf)' ||
+        ' refused the declaration (Replication error): that replica''s server needs @PTBR_REPLICA_MODULE_NEEDS@,' ||
+        ' then a restart; then run this again here. This server''s replication.log names the replica''s' ||
+        ' file that is missing';
     SUSPEND;
-    /* The engine's own error, once the twins are gone. */
+    /* The engine's own error, the twins dropped before it is raised. A
+       replica's error is not raised again (replication stays stopped in
+       this attachment once it failed): the twins are dropped, and it stops. */
     BEGIN
-      IN AUTONOMOUS TRANSACTION DO
-        EXECUTE STATEMENT first_call INTO result;
+      IF (refused_by_replica = 0) THEN
+        IN AUTONOMOUS TRANSACTION DO
+          EXECUTE STATEMENT first_call INTO result;
+      ELSE
+      BEGIN
+@PTBR_TWIN_DROPS@      END
       WHEN ANY DO
       BEGIN
 @PTBR_TWIN_DROPS@

@@ -67,6 +67,21 @@ BEGIN
     DECLARE server_mode VARCHAR(50);
   BEGIN
 @PTBR_GC_POLICY_PSQL@
+    /* A published database's replicas apply its UPDATEs under their own
+       servers' policies, which nothing here shows: unsafe, until the DBA
+       records that each one passed check_replica.sql (with the statement
+       that check prints there, which makes the sequence
+       @PTBR_REPLICAS_READY@). */
+    IF (problem IS NULL AND RDB$GET_CONTEXT('SYSTEM', 'ENGINE_VERSION') NOT STARTING WITH '3.') THEN
+      EXECUTE STATEMENT
+        'SELECT IIF(m.mon$replica_mode = 0
+                    AND EXISTS(SELECT 1 FROM rdb$publications p WHERE p.rdb$active_flag = 1)
+                    AND NOT EXISTS(SELECT 1 FROM rdb$generators g
+                                    WHERE g.rdb$generator_name = ''@PTBR_REPLICAS_READY@''),
+                    ''this database is published and nothing records its replicas as safe' ||
+                    ' (check_replica.sql, on a replica that passes, prints the statement that does)'', NULL)
+           FROM mon$database m'
+        INTO problem;
     RETURN problem;
   END
 

@@ -43,11 +43,10 @@ BEGIN
      and no client attached while functions are switched under it
      (@REPLICA_CLIENTS@). */
   IF ('@REPLICA_MODULE@' = 'udf') THEN
-    needs = 'ptbr_udf.so in a folder that a line UdfAccess = Restrict <folder> of its firebird.conf' ||
-      ' names (never Full)';
+    needs = '@PTBR_REPLICA_MODULE_NEEDS_udf@';
   ELSE IF ('@REPLICA_MODULE@' = 'udr') THEN
   BEGIN
-    needs = 'libptbr_udr.so in its plugins/udr';
+    needs = '@PTBR_REPLICA_MODULE_NEEDS_udr@';
     IF (@REPLICA_INDEXES@ = 0) THEN
       needs = needs || '; and ' || gc_policy || ' before an expression index uses the functions: under' ||
         ' the default policy its server crashes applying an UPDATE of such a table (Firebird issue 6843)';
@@ -62,7 +61,9 @@ BEGIN
   END
   IF (@REPLICA_CLIENTS@ = 1) THEN
     needs = needs || '; no client attached to it while the change arrives (one attached before it' ||
-      ' that then calls a procedure using the functions takes that server down): disconnect them first';
+      ' that then calls a procedure using the functions takes that server down): take them off first' ||
+      ' with gfix -shut multi -force 0 on the replica''s database (replication goes on applying there),' ||
+      ' and gfix -online once the change is applied';
   /* Firebird 4 keeps its replication attachments open after a replicated UDR
      declaration. */
   IF (@REPLICA_INDEXES@ = 1 AND RDB$GET_CONTEXT('SYSTEM', 'ENGINE_VERSION') STARTING WITH '4.') THEN

@@ -25,6 +25,8 @@ BEGIN
   /* NULL when the garbage collector policy in force cannot crash, or why it
      can (or why it cannot be told). */
   FUNCTION gc_problem RETURNS VARCHAR(300) CHARACTER SET UTF8;
+  /* What makes it safe, for a refusal that gives gc_problem's reason. */
+  FUNCTION gc_advice (problem VARCHAR(300) CHARACTER SET UTF8) RETURNS VARCHAR(300) CHARACTER SET UTF8;
   /* The tokens of an SQL text, in order, with where each begins: kind w a
      word (upper-cased), q a name in quotes (as written), s a literal, n a
      number, p any other character. Comments are left out. */
@@ -83,6 +85,13 @@ BEGIN
            FROM mon$database m'
         INTO problem;
     RETURN problem;
+  END
+
+  FUNCTION gc_advice (problem VARCHAR(300) CHARACTER SET UTF8) RETURNS VARCHAR(300) CHARACTER SET UTF8 AS
+  BEGIN
+    IF (problem STARTING WITH 'this database is published') THEN
+      RETURN 'run check_replica.sql on each replica, and here the statement it prints where one passes';
+    RETURN '@PTBR_GC_ADVICE@';
   END
 
   PROCEDURE tokens (sql_text VARCHAR(8191) CHARACTER SET UTF8)
@@ -347,7 +356,7 @@ BEGIN
     ELSE IF (n = 0) THEN
       problem = 'nothing is at risk, though ' || problem;
     ELSE
-      problem = 'UNSAFE: ' || problem || '; @PTBR_GC_ADVICE@';
+      problem = 'UNSAFE: ' || problem || '; ' || ptbr_udf.gc_advice(problem);
     IF (n = 1) THEN
       line = 'ptbr_udf: 1 table with an expression or partial index carries';
     ELSE
@@ -448,7 +457,7 @@ BEGIN
         IF (table_name IS NULL) THEN
           EXECUTE STATEMENT ('EXECUTE BLOCK (m VARCHAR(1000) CHARACTER SET UTF8 = ?) AS BEGIN EXCEPTION ptbr_udr_gc_unsafe m; END')
             ('ptbr_udf: refused: the table of index ' || object_name || ' could not be read in the statement, and ' ||
-             problem || '; @PTBR_GC_ADVICE@');
+             problem || '; ' || ptbr_udf.gc_advice(problem));
         tables = '|' || table_name || '|';
       END
     END
@@ -503,7 +512,7 @@ BEGIN
                      IIF(more > 0, ' and ' || more || ' more', '') ||
                      ', which the guard cannot prove free of a UDR (only built-in functions and the table''s' ||
                      ' own columns are); a UDR there crashes the server (Firebird issue 6843), and ' || problem ||
-                     '; @PTBR_GC_ADVICE@' FROM 1 FOR 1000));
+                     '; ' || ptbr_udf.gc_advice(problem) FROM 1 FOR 1000));
     END
   END
 END^

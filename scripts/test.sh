@@ -60,7 +60,7 @@ scripts/test-arm64.sh
 scripts/test-windows.sh
 scripts/fuzz.sh --seconds "${PTBR_FUZZ_SECONDS:-20}"
 # The replica pairs' hosts, by major version, for the mixed pair after the loop.
-replica_hosts=()
+replica_primaries=() replica_replicas=()
 for host in "${hosts[@]}"; do
   # The load test's server is a Firebird 3 or later one (its security
   # database, its SuperServer).
@@ -85,15 +85,15 @@ for host in "${hosts[@]}"; do
     # cannot run) to the UDR edition.
     tests/load/replica.sh --host "$host"
     tests/load/replica_sync.sh --host "$host"
-    replica_hosts[$major]="${replica_hosts[$major]:-} $host"
+    if [ "$major" -eq 4 ]; then replica_primaries+=("$host"); else replica_replicas+=("$host"); fi
   fi
   if [ "$(editions "$host" 2>/dev/null | head -1)" = udf ]; then
     scripts/load-test.sh --host "$host" --edition udf --rows 2000 --clients 4 --rounds 1 --scenario migration
   fi
 done
 # A 4.0 primary with a 5.0 replica, which keeps the primary's ODS 13.0.
-for primary in ${replica_hosts[4]:-}; do
-  for replica in ${replica_hosts[5]:-}; do
+for primary in "${replica_primaries[@]}"; do
+  for replica in "${replica_replicas[@]}"; do
     tests/load/replica.sh --host "$primary" --replica-host "$replica"
     tests/load/replica_sync.sh --host "$primary" --replica-host "$replica"
   done

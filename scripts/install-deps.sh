@@ -54,6 +54,8 @@ done
 sudo=()
 [ "$(id -u)" -eq 0 ] || sudo=(sudo)
 echo "installing: ${missing[*]}"
-apt=(env DEBIAN_FRONTEND=noninteractive apt-get -q -o DPkg::Lock::Timeout=600)
+# The downloaded packages are not kept in apt's cache once installed (Wine's
+# alone are 250 MB, and the tests need the disk).
+apt=(env DEBIAN_FRONTEND=noninteractive apt-get -q -o DPkg::Lock::Timeout=600 -o APT::Keep-Downloaded-Packages=false)
 "${sudo[@]}" "${apt[@]}" update
 "${sudo[@]}" "${apt[@]}" install -y --no-install-recommends "${missing[@]}"

@@ -47,4 +47,6 @@ in_root() {
 }
 in_root scripts/demo.sh
 in_root scripts/test.sh
+# Passed: the copy of the tree and its builds removed (the root stays).
+rm -rf "$root/work"
 echo "Debian 13: demo.sh and test.sh pass with its own Firebird"

@@ -59,3 +59,6 @@ for prefix in "${prefixes[@]}"; do
   WINEPREFIX=$prefix wineserver -k 2>/dev/null || true
   WINEPREFIX=$prefix wineserver -w
 done
+# Passed: the prefixes removed, 700 MB each (Wine copies its DLLs into every
+# one); cross/wine-run.sh makes a prefix again for the next program run in it.
+rm -rf "${prefixes[@]}"

@@ -32,6 +32,10 @@ cd "$(dirname "$0")/.."
 export LC_ALL=C.UTF-8
 # Everything is made under build/ of this clone: its path must fit there.
 scripts/check-path.sh --build "the clone's folder" "$PWD"
+# The disk the run has, and has left at its end: every test that passes
+# removes its databases and copies, a failed one keeps them for a look.
+free_space() { echo "test.sh: $(df -h --output=avail . | tail -n 1 | tr -d ' ') free on this clone's disk $1"; }
+free_space "at the start"
 scripts/install-deps.sh fuzz
 mapfile -t hosts < <(scripts/firebird-host.sh --hosts)
 scripts/build.sh -DPTBR_UDF_TESTS=ON -DPTBR_UDF_BENCH=ON "-DPTBR_FIREBIRD_HOSTS=$(IFS=';'; echo "${hosts[*]}")"
@@ -99,4 +103,5 @@ for primary in "${replica_primaries[@]}"; do
   done
 done
 tests/load/lifecycle.sh
+free_space "at the end"
 echo "all tests passed"

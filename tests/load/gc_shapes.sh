@@ -365,4 +365,6 @@ for s in $shapes; do
   done
 done
 printf '%s\n' "${report[@]}"
+# Passed: the server stopped and its databases removed (kept when failed).
+[ "$verdict" != 0 ] || { cleanup; rm -rf "$work" "$root"; }
 exit "$verdict"

@@ -297,4 +297,5 @@ if run replica risky_ddl "$work/risky_ddl.sql"; then fail "the guard let a new i
 has risky_ddl "on table CIDADE index CIDADE_BUSCA has a call of TIRAR_ACENTO"
 pair_alive replica || fail "the promoted replica's server died"
 pair_alive primary || fail "the primary server died"
+pair_done
 echo "$fb_name: the replica pair passed: check, refusals, migration order, failover"

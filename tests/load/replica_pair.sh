@@ -126,6 +126,14 @@ pair_stop() {
   server_pid[$1]=
 }
 
+# A pair that passed: both servers stopped and its folder removed (a failed
+# one keeps it, logs and databases, for a look).
+pair_done() {
+  pair_stop replica
+  pair_stop primary
+  rm -rf "$base"
+}
+
 pair_alive() { local pid=${server_pid[$1]:-}; [ -n "$pid" ] && kill -0 "$pid" 2>/dev/null; }
 
 on() {

@@ -43,8 +43,7 @@ udr_functions="select count(*) from rdb\$functions where rdb\$entrypoint startin
 # before it replicates anything; then the replica's server moved to the
 # cooperative policy, and the primary records its replicas as ready.
 pair_setup() { # <report_errors>
-  pair_stop replica
-  pair_stop primary
+  [ -z "${base:-}" ] || pair_done
   base=$PWD/build/fbreplica/$fb_name-sync-$1
   work=$base/work
   rm -rf "$base" && mkdir -p "$work"
@@ -115,4 +114,5 @@ check_both
 lacks check_replica "nothing to fix here"
 has check_replica "this check cannot see whether this replica has applied every change its primary sent"
 [ "$(state check_replica)" != "$(state check_primary)" ] || fail "the replica that skipped the migration reads as the primary"
+pair_done
 echo "$fb_name: the synchronous pair passed: a refused migration blames the replica, a skipped one shows"

@@ -61,3 +61,5 @@ for host in "$@"; do
   [ "$editions" != " udr" ] || echo "$fb_name: the tarball's udf edition $(cat "$build/fbroot/$fb_name/udf-edition")"
   [[ " $fb_editions " == *" udr "* ]] || echo "$fb_name: the tarball's udr edition skipped: this Firebird has no UDR engine"
 done
+# Passed: the copies of the trees removed (a failed run keeps them for a look).
+rm -rf "$work"

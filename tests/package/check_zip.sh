@@ -149,3 +149,5 @@ for host in "$@"; do
   fi
   echo "$fb_name: sql\\demo.sql runs ($(grep -c . "$dir/demo.out") lines)"
 done
+# Passed: the copies of the trees removed (a failed run keeps them for a look).
+rm -rf "$work"

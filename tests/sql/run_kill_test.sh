@@ -125,3 +125,5 @@ SQL
 isql "$work/udr.fdb" -i "$work/bare.sql" >"$work/bare.out" 2>&1
 grep -q -E 'Statement failed|error' "$work/bare.out" && { cat "$work/bare.out"; exit 1; }
 kill_during udr "$work/to_udf.sql" udr udf
+# Passed: its databases removed (a failed test keeps them for a look).
+find "$work" -type f \( -name '*.fdb*' -o -name '*.fbk' \) -delete

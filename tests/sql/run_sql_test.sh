@@ -208,3 +208,5 @@ if ! diff -u "$here/$expected.out" "$work/actual.out"; then
   echo "(actual output: $work/actual.out)"
   exit 1
 fi
+# Passed: its databases removed (a failed test keeps them for a look).
+find "$work" -type f \( -name '*.fdb*' -o -name '*.fbk' \) -delete

@@ -81,4 +81,6 @@ else
   run_sql index_on_newer "$newer" "$work/new.fdb" "$here/upgrade_index.sql"
   check "with the UDR edition"
 fi
+# Passed: its databases removed (a failed test keeps them for a look).
+find "$work" -type f \( -name '*.fdb*' -o -name '*.fbk' \) -delete
 echo "$older_name to $newer_name ($way): the restored database answers"

@@ -3,8 +3,8 @@
 #   cmake --install build        the UDF module into Firebird's UDF directory,
 #                                the UDR module into the plugins/udr beside it,
 #                                the SQL scripts and the docs under share/
-#   cd build && cpack -G DEB     the same as a Debian package
-#   cd build && cpack -G TGZ     a tarball for a tree laid out as Firebird's
+#   scripts/package.sh deb       the same as a Debian package (CPack)
+#   scripts/package.sh tgz       a tarball for a tree laid out as Firebird's
 #                                official Linux tarball installs it, unpacked
 #                                into its root: UDF/, plugins/udr/, sql/
 #

@@ -10,7 +10,10 @@
 # A Windows host's tool runs under Wine (cross/wine-run.sh, in the host's
 # prefix; PTBR_WINE_NOTES passes to it): each argument that is an absolute
 # path is given as Wine shows it to Windows programs (Z:\dir\file for
-# /dir/file), and what it prints comes
+# /dir/file; P:\dir\file under this project's folder, which is the prefix's
+# drive P:, so that a folder named "instalação" puts no letter outside ASCII
+# in a script: a Windows isql reads a path in a script in the ANSI code page,
+# not as UTF-8, and the engine then finds no such folder), and what it prints comes
 # back with Unix line ends; its lock files are the host's (firebird-host.sh
 # says why). "path" prints a path as the host's tools and
 # engine take it (in an SQL script, say).
@@ -23,10 +26,17 @@ root=$1 tool=$2
 shift 2
 [ -f "$root/host.env" ] || { echo "fb.sh: $root is not a private root (no host.env)" >&2; exit 2; }
 eval "$(cat "$root/host.env")"
-# Wine shows the Linux root as drive Z:.
+# Wine shows the Linux root as drive Z:, and this project's folder as P:.
+project=$(cd "$(dirname "$0")/.." && pwd -P)
 engine_path() {
   local p=$1
-  if [ "$fb_platform" = windows ] && [ "${p:0:1}" = / ]; then p="Z:${p//\//\\}"; fi
+  if [ "$fb_platform" = windows ] && [ "${p:0:1}" = / ]; then
+    case "$p" in
+      "$project"/*) p="P:\\${p#"$project"/}" ;;
+      *) p="Z:$p" ;;
+    esac
+    p=${p//\//\\}
+  fi
   printf '%s\n' "$p"
 }
 case "$tool" in
@@ -52,6 +62,15 @@ export PATH=$path LC_ALL=$locale
 if [ "$fb_platform" != windows ]; then
   export FIREBIRD=$root FIREBIRD_LOCK=$lock_dir
   exec "$program" "$@"
+fi
+# Drive P: of the prefix, made when missing or another folder's: a new link
+# renamed over the old one, so that a program starting meanwhile meets
+# either, never none.
+drive=$fb_wineprefix/dosdevices/p:
+if [ "$(readlink "$drive" 2>/dev/null)" != "$project" ]; then
+  mkdir -p "${drive%/*}"
+  ln -s "$project" "$drive.$$"
+  mv -T "$drive.$$" "$drive"
 fi
 # Wine wants a HOME; its locale for the Windows programs comes from LC_ALL.
 args=()

@@ -14,7 +14,7 @@ scripts=$here/../../scripts
 work=$build/package-test
 rm -rf "$work" && mkdir -p "$work"
 
-(cd "$build" && cpack -G DEB >"$work/cpack.out" 2>&1) || { cat "$work/cpack.out"; exit 1; }
+"$scripts/package.sh" deb "$build" >/dev/null
 # One package per Debian release, for its own Firebird: the name says the
 # release, and it depends on that release's engine.
 eval "$("$scripts/install-deps.sh" --debian)"
@@ -26,7 +26,7 @@ dpkg-deb -f "$deb" Depends Recommends | sed 's/^/  /'
 depends=$(dpkg-deb -f "$deb" Depends | tr ',' '\n' | sed -E 's/^ +//; s/ .*//')
 for needed in "firebird$series-server-core" libc6 libgcc-s1 libib-util libstdc++6; do
   grep -q -x -F "$needed" <<<"$depends" ||
-    { cat "$work/cpack.out"; echo "FAILED: the package does not depend on $needed"; exit 1; }
+    { cat "$build/cpack.out"; echo "FAILED: the package does not depend on $needed"; exit 1; }
 done
 
 lintian --fail-on error,warning "$deb" >"$work/lintian.out" 2>&1 ||

@@ -17,7 +17,7 @@ scripts=$here/../../scripts
 work=$build/tgz-test
 rm -rf "$work" && mkdir -p "$work"
 
-(cd "$build" && cpack -G TGZ >"$work/cpack.out" 2>&1) || { cat "$work/cpack.out"; exit 1; }
+"$scripts/package.sh" tgz "$build" >/dev/null
 # The tarball a user unpacks is the one LEIA-ME.txt names in its first
 # command (tar -xzf <name> -C <root>), and its title carries the same version.
 leia_me=$build/tree/LEIA-ME.txt

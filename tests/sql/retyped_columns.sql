@@ -11,7 +11,10 @@
 -- a chain of twenty computed columns, each reading the one before, and a
 -- computed column that reads, in a subquery, a view's column that calls a
 -- function (the view records no dependency on it), and the views
--- themselves.
+-- themselves. Each script runs in an attachment of its own, as a DBA runs
+-- it on a database whose views are older than the attachment (the 6.0
+-- snapshot's engine re-types a computed column over a view made in the same
+-- attachment with the view's first type).
 set list on;
 create domain d_limpo varchar(2000) check (trim_all(value) = value);
 create table primeira (
@@ -39,6 +42,8 @@ create view vista (id, busca) as select id, tirar_acento(nome) from primeira;
 create table leitor (id integer,
   pela_vista computed by ((select v.busca from vista v where v.id = leitor.id)));
 commit;
+-- new attachment
+set list on;
 input '@SQL_DIR@/migrate_to_udr_iso8859_1_1024.sql';
 set bail off;
 create table "Segunda b" (nome varchar(2000), busca computed by (tirar_acento(nome)),
@@ -46,6 +51,8 @@ create table "Segunda b" (nome varchar(2000), busca computed by (tirar_acento(no
 commit;
 insert into "Segunda b" (nome) values (rpad('a', 1500, 'b'));
 select char_length(busca) as under_1024 from "Segunda b";
+-- new attachment
+set list on;
 input '@SQL_DIR@/migrate_to_udr_iso8859_1.sql';
 set bail off;
 insert into primeira (id, nome, apelido) values (1, rpad('ção', 1500, 'x'), rpad('ção', 1500, 'x'));
@@ -55,6 +62,8 @@ select char_length(busca) as under_32765, char_length("Minúsculas") as minuscul
        char_length(tirar_acento(nome)) as direct
   from "Segunda b";
 commit;
+-- new attachment
+set list on;
 input '@SQL_DIR@/migrate_to_udr_utf8.sql';
 set bail off;
 insert into primeira (id, nome, apelido) values (2, 'Preço: 10 €', 'Preço: 10 €');

@@ -8,7 +8,7 @@
 # (the guard lets them be, but proposes only the cooperative policy: under
 # churn 5.0.4's SuperClassic hit lock bugchecks of its own).
 #
-# Here the SQL files that find the indexes which would bring a UDR to the
+# Here the SQL files of the rule that tells what would bring a UDR to the
 # garbage collector, and tell whether the policy in force crashes, are put
 # together for the scripts.
 
@@ -17,28 +17,15 @@ set(PTBR_GC_ADVICE "set GCPolicy = cooperative for this database in databases.co
 
 # The SQL of the guard and of the checks lives in SQL files beside this one:
 #   gc_policy.sql  PSQL: is the garbage collector policy in force safe?
-#   gc_risks.sql   the query: which indexes would have it compute a UDR?
-#   gc_rule.sql    the package PTBR_UDF: the rule the guard decides by
+#   gc_rule.sql    the package PTBR_UDF: the rule the guard, the migration
+#                  and the checks decide by
 #   gc_guard.sql.in the guard trigger, which calls it; both written into the
 #                  UDR edition's scripts by gc_guard_ensure.sql.in, with its
 #                  exception, its table of turns and its comment
 #   gc_guard_drop.sql   PSQL: the guard removed
-#   gc_risks_query.sql  PSQL: the query into `query`, as this engine takes it
-#   gc_risks_found.sql  PSQL: the indexes the query finds, into `found`
-# Here they are only put together (the query goes into the PSQL as a string).
+# Here they are only put together.
 set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS
-  gc_risks.sql gc_risks_query.sql gc_risks_found.sql gc_policy.sql
-  gc_guard.sql.in gc_guard_ensure.sql.in gc_guard_drop.sql)
-file(READ ${CMAKE_CURRENT_LIST_DIR}/gc_risks.sql risks)
-string(CONFIGURE "${risks}" risks @ONLY)
-string(FIND "${risks}" "WITH RECURSIVE" start)
-string(SUBSTRING "${risks}" ${start} -1 risks)
-string(REPLACE "'" "''" risks "${risks}")
-# PSQL that sets `query` (VARCHAR(30000) CHARACTER SET NONE) to the query
-# (gc_risks_query.sql).
-file(READ ${CMAKE_CURRENT_LIST_DIR}/gc_risks_query.sql PTBR_GC_RISKS_QUERY_PSQL)
-string(STRIP "${PTBR_GC_RISKS_QUERY_PSQL}" PTBR_GC_RISKS_QUERY_PSQL)
-string(REPLACE "@PTBR_GC_RISKS_QUERY@" "${risks}" PTBR_GC_RISKS_QUERY_PSQL "${PTBR_GC_RISKS_QUERY_PSQL}")
+  gc_policy.sql gc_guard.sql.in gc_guard_ensure.sql.in gc_guard_drop.sql)
 # Who sees every attachment in MON$ATTACHMENTS.
 set(PTBR_SEES_EVERY_ATTACHMENT "CURRENT_USER = 'SYSDBA' OR CURRENT_ROLE = 'RDB$ADMIN'
            OR CURRENT_USER = (SELECT TRIM(mon$owner) FROM mon$database)")
@@ -112,9 +99,3 @@ string(CONFIGURE "${ensure}" PTBR_GC_GUARD @ONLY)
 
 # What the migration and the rollback run in their EXECUTE BLOCK to remove it.
 file(READ ${CMAKE_CURRENT_LIST_DIR}/gc_guard_drop.sql PTBR_GC_GUARD_DROP)
-
-# For the migration: every index at risk once the functions are UDRs, in
-# `found` (it needs query, risky, risky_table and found declared).
-file(READ ${CMAKE_CURRENT_LIST_DIR}/gc_risks_found.sql found)
-string(STRIP "${found}" found)
-string(REPLACE "@PTBR_GC_RISKS_QUERY_PSQL@" "${PTBR_GC_RISKS_QUERY_PSQL}" PTBR_GC_RISKS_PSQL "${found}")

@@ -8,7 +8,7 @@
 # (the guard lets them be, but proposes only the cooperative policy: under
 # churn 5.0.4's SuperClassic hit lock bugchecks of its own).
 #
-# Here the SQL files that find the indexes which would bring a UDR to the
+# Here the SQL files of the rule that tells what would bring a UDR to the
 # garbage collector, and tell whether the policy in force crashes, are put
 # together for the scripts.
 
@@ -17,28 +17,16 @@ set(PTBR_GC_ADVICE "set GCPolicy = cooperative for this database in databases.co
 
 # The SQL of the guard and of the checks lives in SQL files beside this one:
 #   gc_policy.sql  PSQL: is the garbage collector policy in force safe?
-#   gc_risks.sql   the query: which indexes would have it compute a UDR?
-#   gc_rule.sql    the package PTBR_UDF: the rule the guard decides by
+#   gc_rule.sql    the package PTBR_UDF: the rule the guard, the migration
+#                  and the checks decide by
 #   gc_guard.sql.in the guard trigger, which calls it; both written into the
 #                  UDR edition's scripts by gc_guard_ensure.sql.in, with its
 #                  exception, its table of turns and its comment
+#   gc_guard_ddl.sql.in the same as plain DDL, for the install
 #   gc_guard_drop.sql   PSQL: the guard removed
-#   gc_risks_query.sql  PSQL: the query into `query`, as this engine takes it
-#   gc_risks_found.sql  PSQL: the indexes the query finds, into `found`
-# Here they are only put together (the query goes into the PSQL as a string).
+# Here they are only put together.
 set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS
-  gc_risks.sql gc_risks_query.sql gc_risks_found.sql gc_policy.sql
-  gc_guard.sql.in gc_guard_ensure.sql.in gc_guard_drop.sql)
-file(READ ${CMAKE_CURRENT_LIST_DIR}/gc_risks.sql risks)
-string(CONFIGURE "${risks}" risks @ONLY)
-string(FIND "${risks}" "WITH RECURSIVE" start)
-string(SUBSTRING "${risks}" ${start} -1 risks)
-string(REPLACE "'" "''" risks "${risks}")
-# PSQL that sets `query` (VARCHAR(30000) CHARACTER SET NONE) to the query
-# (gc_risks_query.sql).
-file(READ ${CMAKE_CURRENT_LIST_DIR}/gc_risks_query.sql PTBR_GC_RISKS_QUERY_PSQL)
-string(STRIP "${PTBR_GC_RISKS_QUERY_PSQL}" PTBR_GC_RISKS_QUERY_PSQL)
-string(REPLACE "@PTBR_GC_RISKS_QUERY@" "${risks}" PTBR_GC_RISKS_QUERY_PSQL "${PTBR_GC_RISKS_QUERY_PSQL}")
+  gc_policy.sql gc_guard.sql.in gc_guard_ensure.sql.in gc_guard_ddl.sql.in gc_guard_drop.sql)
 # Who sees every attachment in MON$ATTACHMENTS.
 set(PTBR_SEES_EVERY_ATTACHMENT "CURRENT_USER = 'SYSDBA' OR CURRENT_ROLE = 'RDB$ADMIN'
            OR CURRENT_USER = (SELECT TRIM(mon$owner) FROM mon$database)")
@@ -107,14 +95,24 @@ endfunction()
 ptbr_pieces(header "${PTBR_GC_RULE_HEADER}" PTBR_GC_RULE_HEADER_PIECES)
 ptbr_pieces(body "${PTBR_GC_RULE_BODY}" PTBR_GC_RULE_BODY_PIECES)
 ptbr_pieces(guard "${guard}" PTBR_GC_GUARD_PIECES)
+set(PTBR_GC_GUARD_TEXT "${guard}")
+# What both ways of making the guard write alike: the exception's message,
+# the table of turns and the comments.
+set(PTBR_GC_UNSAFE_MESSAGE "ptbr_udf: this would have the garbage collector compute a UDR (Firebird issue 6843)")
+set(PTBR_GC_TURNS_TABLE "CREATE TABLE ptbr_udf$turns (name VARCHAR(70) CHARACTER SET UTF8 NOT NULL,
+      changed_by VARCHAR(20) CHARACTER SET ASCII, indexed_by VARCHAR(20) CHARACTER SET ASCII,
+      CONSTRAINT ptbr_udf$turns_key PRIMARY KEY (name))")
+set(PTBR_GC_TURNS_COMMENT "ptbr_udf ${PTBR_VERSION} (UDR): a linha de cada tabela e de cada domínio em que a trigger de proteção PTBR_UDR_GC_GUARD mexe, para que duas transações não mudem a mesma tabela ao mesmo tempo; o uninstall.sql a remove")
+set(PTBR_GC_PACKAGE_COMMENT "ptbr_udf ${PTBR_VERSION} (UDR): a regra pela qual a trigger de proteção PTBR_UDR_GC_GUARD e o check_gc.sql decidem se a coleta de lixo pode chamar uma UDR; o uninstall.sql o remove")
+set(PTBR_GC_TRIGGER_COMMENT "ptbr_udf ${PTBR_VERSION} (UDR): recusa índices que fariam a coleta de lixo (garbage collection) chamar uma UDR com GCPolicy combined ou background (issue 6843 do Firebird); o uninstall.sql a remove")
+# Where the database may hold the guard already, of this release or of an
+# older one (the migration, the upgrade), it is brought up to this release
+# by the block of gc_guard_ensure.sql.in; where the script has just declared
+# the functions (the install), it is made by plain DDL (gc_guard_ddl.sql.in).
 file(READ ${CMAKE_CURRENT_LIST_DIR}/gc_guard_ensure.sql.in ensure)
 string(CONFIGURE "${ensure}" PTBR_GC_GUARD @ONLY)
+file(READ ${CMAKE_CURRENT_LIST_DIR}/gc_guard_ddl.sql.in ddl)
+string(CONFIGURE "${ddl}" PTBR_GC_GUARD_DDL @ONLY)
 
 # What the migration and the rollback run in their EXECUTE BLOCK to remove it.
 file(READ ${CMAKE_CURRENT_LIST_DIR}/gc_guard_drop.sql PTBR_GC_GUARD_DROP)
-
-# For the migration: every index at risk once the functions are UDRs, in
-# `found` (it needs query, risky, risky_table and found declared).
-file(READ ${CMAKE_CURRENT_LIST_DIR}/gc_risks_found.sql found)
-string(STRIP "${found}" found)
-string(REPLACE "@PTBR_GC_RISKS_QUERY_PSQL@" "${PTBR_GC_RISKS_QUERY_PSQL}" PTBR_GC_RISKS_PSQL "${found}")

@@ -366,6 +366,16 @@ BEGIN
     SUSPEND;
   END
 
+  /* A refusal: PTBR_UDR_GC_UNSAFE raised with its message. Through EXECUTE
+     STATEMENT, as the turns below, so that the package does not depend on
+     the exception: the uninstall drops both in one transaction. (Declared
+     here alone, it is the body's own.) */
+  PROCEDURE refuse (message VARCHAR(1000) CHARACTER SET UTF8) AS
+  BEGIN
+    EXECUTE STATEMENT ('EXECUTE BLOCK (m VARCHAR(1000) CHARACTER SET UTF8 = ?) AS BEGIN EXCEPTION ptbr_udr_gc_unsafe m; END')
+      (message);
+  END
+
   PROCEDURE take_turn (kind CHAR(1), name VARCHAR(63) CHARACTER SET UTF8) AS
   BEGIN
     /* Through EXECUTE STATEMENT, so that the package does not depend on the
@@ -379,8 +389,7 @@ BEGIN
       IF (GDSCODE NOT IN (335544345, 335544336, 335544451)) THEN
         EXCEPTION;
       ELSE
-        EXECUTE STATEMENT ('EXECUTE BLOCK (m VARCHAR(1000) CHARACTER SET UTF8 = ?) AS BEGIN EXCEPTION ptbr_udr_gc_unsafe m; END')
-          ('ptbr_udf: refused: another transaction is changing what ' ||
+        EXECUTE PROCEDURE refuse('ptbr_udf: refused: another transaction is changing what ' ||
            TRIM(IIF(kind = 'D', 'domain', 'table')) || ' ' || name || ' carries (or has since this one began);' ||
            ' the guard lets one change at a time through: commit or roll back the other, then run this' ||
            ' again in a new transaction');
@@ -455,8 +464,7 @@ BEGIN
             step = 1;
         END
         IF (table_name IS NULL) THEN
-          EXECUTE STATEMENT ('EXECUTE BLOCK (m VARCHAR(1000) CHARACTER SET UTF8 = ?) AS BEGIN EXCEPTION ptbr_udr_gc_unsafe m; END')
-            ('ptbr_udf: refused: the table of index ' || object_name || ' could not be read in the statement, and ' ||
+          EXECUTE PROCEDURE refuse('ptbr_udf: refused: the table of index ' || object_name || ' could not be read in the statement, and ' ||
              problem || '; ' || ptbr_udf.gc_advice(problem));
         tables = '|' || table_name || '|';
       END
@@ -506,8 +514,7 @@ BEGIN
           found = found || item || ' has ' || reason;
         END
       IF (found <> '') THEN
-        EXECUTE STATEMENT ('EXECUTE BLOCK (m VARCHAR(1000) CHARACTER SET UTF8 = ?) AS BEGIN EXCEPTION ptbr_udr_gc_unsafe m; END')
-          (SUBSTRING('ptbr_udf: refused: the garbage collector computes what a table with an expression or' ||
+        EXECUTE PROCEDURE refuse(SUBSTRING('ptbr_udf: refused: the garbage collector computes what a table with an expression or' ||
                      ' partial index carries, and on table ' || table_name || ' ' || found ||
                      IIF(more > 0, ' and ' || more || ' more', '') ||
                      ', which the guard cannot prove free of a UDR (only built-in functions and the table''s' ||

@@ -3,7 +3,7 @@
    make it differ from its primary (a read-only replica refuses it half-way,
    "attempted update during read-only transaction"). On a published
    database, what each replica needs before this script's change reaches it
-   is said before anything is changed: a replica applies the change as it
+   is said before the script commits: a replica applies the change as it
    comes, and one whose server cannot load a module stops there and holds
    back every later change, while this side reports success. Firebird 2.5
    and 3 have no replication: nothing is asked there. */
@@ -13,9 +13,9 @@ EXECUTE BLOCK RETURNS (ptbr_udf BLOB SUB_TYPE TEXT) AS
   DECLARE published INTEGER = 0;
   DECLARE needs BLOB SUB_TYPE TEXT CHARACTER SET UTF8;
   DECLARE found BLOB SUB_TYPE TEXT CHARACTER SET UTF8;
-  DECLARE query VARCHAR(30000) CHARACTER SET NONE;
-  DECLARE risky VARCHAR(63);
-  DECLARE risky_table VARCHAR(63);
+  DECLARE risky VARCHAR(700) CHARACTER SET UTF8;
+  DECLARE risky_table VARCHAR(63) CHARACTER SET UTF8;
+  DECLARE last_table VARCHAR(63) CHARACTER SET UTF8;
   DECLARE stop INTEGER;
   DECLARE gc_policy VARCHAR(200) =
     'GCPolicy = cooperative, for this database in its databases.conf or in its firebird.conf, then a restart';
@@ -36,10 +36,16 @@ BEGIN
   EXECUTE STATEMENT 'SELECT COUNT(*) FROM rdb$publications WHERE rdb$active_flag = 1' INTO published;
   IF (published = 0) THEN
     EXIT;
+  /* What follows is said here (1), or, by the migration, once it has made
+     the guard's rule, in a second run of this block before it commits (0):
+     @REPLICA_NOTICE@. */
+  IF (@REPLICA_NOTICE@ = 0) THEN
+    EXIT;
   /* What each replica's server needs for this script's change: its module
      (@REPLICA_MODULE@: udf, udr, or none for the uninstall), the garbage
-     collector policy where the UDR edition comes (naming the indexes that
-     will need it, where the script switches functions in place: @REPLICA_INDEXES@),
+     collector policy where the UDR edition comes (naming, by the guard's
+     rule, what the script's switch of the functions in place leaves the
+     garbage collector to compute that may be a UDR: @REPLICA_INDEXES@),
      and no client attached while functions are switched under it
      (@REPLICA_CLIENTS@). */
   IF ('@REPLICA_MODULE@' = 'udf') THEN
@@ -52,11 +58,20 @@ BEGIN
         ' the default policy its server crashes applying an UPDATE of such a table (Firebird issue 6843)';
     ELSE
     BEGIN
-@REPLICA_INDEXES_PSQL@
+      /* (Only the migration, which has made the guard's rule, the package
+         PTBR_UDF, by the time it runs this.) */
+      FOR EXECUTE STATEMENT 'SELECT table_name, item || '' has '' || reason FROM ptbr_udf.risks'
+          INTO risky_table, risky DO
+      BEGIN
+        found = COALESCE(found || ', ', '') ||
+          IIF(risky_table IS DISTINCT FROM last_table, 'on table ' || risky_table || ' ', '') || risky;
+        last_table = risky_table;
+      END
       needs = needs || '; ' ||
         IIF(found IS NULL, gc_policy || ' before an expression index uses the functions',
-            gc_policy || ': the functions are needed by ' || found || ', and under the default' ||
-            ' policy its server crashes applying an UPDATE of those tables (Firebird issue 6843)');
+            gc_policy || ': its garbage collector computes what the guard cannot prove free of a UDR (' ||
+            found || '), and under the default policy its server crashes applying an UPDATE of those' ||
+            ' tables (Firebird issue 6843)');
     END
   END
   IF (@REPLICA_CLIENTS@ = 1) THEN

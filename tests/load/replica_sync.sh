@@ -65,7 +65,7 @@ SQL
   pair_start replica
   pair_start primary
   run replica check_default "$sql/check_replica.sql" || fail "check_replica.sql on the replica"
-  has check_default "FIX: index PESSOA_BUSCA on PESSOA will need a UDR for its keys once the functions are the UDR edition"
+  has check_default "FIX: on table PESSOA index PESSOA_BUSCA counts as one that will need a UDR for its keys once the functions are the UDR edition"
   lacks check_default "this replica passes"
   pair_stop replica
   pair_conf replica cooperative

@@ -5,7 +5,9 @@
 -- PTBR_UDF_REPLICAS_READY), the migration refuses to switch the functions
 -- an expression index needs, and, once migrated, the guard refuses a new
 -- index over a UDR; check_gc.sql says why. With the record both go ahead,
--- and dropping it brings the refusal back.
+-- and dropping it brings the refusal back. check_replica.sql names, by the
+-- guard's rule, what its garbage collector computes and cannot be proved
+-- free of a UDR (no FIX: this server's policy is safe for it).
 set list on;
 alter database enable publication;
 alter database include all to publication;
@@ -47,3 +49,4 @@ select trim(rdb$index_name) as index_made from rdb$indices
  where rdb$relation_name in ('CLIENTE', 'PEDIDO') and rdb$expression_blr is not null order by 1;
 select c.id from cliente c
  where cast(tirar_acento(c.nome) as varchar(60) character set iso8859_1) = 'SAO PAULO';
+input '@SQL_DIR@/check_replica.sql';

@@ -75,14 +75,16 @@ BEGIN
        that check prints there, which makes the sequence
        @PTBR_REPLICAS_READY@). */
     IF (problem IS NULL AND RDB$GET_CONTEXT('SYSTEM', 'ENGINE_VERSION') NOT STARTING WITH '3.') THEN
+      /* (Its replica mode from the context, not MON$DATABASE, whose
+         snapshot would cost every guarded statement about 0.2 ms.) */
       EXECUTE STATEMENT
-        'SELECT IIF(m.mon$replica_mode = 0
+        'SELECT IIF(RDB$GET_CONTEXT(''SYSTEM'', ''REPLICA_MODE'') IS NULL
                     AND EXISTS(SELECT 1 FROM rdb$publications p WHERE p.rdb$active_flag = 1)
                     AND NOT EXISTS(SELECT 1 FROM rdb$generators g
                                     WHERE g.rdb$generator_name = ''@PTBR_REPLICAS_READY@''),
                     ''this database is published and nothing records its replicas as safe' ||
                     ' (check_replica.sql, on a replica that passes, prints the statement that does)'', NULL)
-           FROM mon$database m'
+           FROM rdb$database'
         INTO problem;
     RETURN problem;
   END

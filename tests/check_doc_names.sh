@@ -7,7 +7,9 @@
 # (`gfix -shut ...`): on PATH, a shell builtin, or a script of the tree.
 # A name may hold placeholders, <charset> or *: then some file must match.
 # Paths on a server (/usr/lib/..., /opt/firebird/...) and in a package are
-# not this machine's and are checked by their script names only.
+# not this machine's and are checked by their script names only. A package's
+# file name (ptbr-udf_1.2.0+deb12_amd64.deb, the tarball, the ZIP) carries
+# this release's number, the one CMakeLists.txt gives.
 #
 #   tests/check_doc_names.sh <source-dir> <build-dir> [document ...]
 #
@@ -30,6 +32,7 @@ fi
 known=$(cd "$src" && find . \( -path ./build -o -path './build-*' -o -path ./.git \) -prune -o -type f -print |
         sed 's|^\./||; s|\.in$||' | awk -F/ '{print $NF}'; ls "$build/sql")
 known=" $(tr '\n' ' ' <<<"$known") "
+release=$(sed -n -E 's/^project\(ptbr_udf VERSION ([0-9.]+).*/\1/p' "$src/CMakeLists.txt")
 missing=0
 declare -A said
 say() { [ -n "${said[$doc: $*]:-}" ] || echo "$doc: $*"; said[$doc: $*]=1; missing=1; }
@@ -54,6 +57,11 @@ check_word() {
   case $w in
     *://*|'') return ;;
   esac
+  if [[ ${w##*/} =~ ^ptbr[-_]udf[-_]([0-9][0-9.]*[0-9])[-+_].*\.(deb|tar\.gz|zip)$ ]] &&
+     [ "${BASH_REMATCH[1]}" != "$release" ]; then
+    say "a package of another release: $w"
+    return
+  fi
   case $w in
     */*|*.sql|*.sh|*.md|*.cmake|*.out|*.sed|*.def|*.txt) g=$(as_glob "$w") ;;
     *) return ;;

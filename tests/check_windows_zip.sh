@@ -1,8 +1,8 @@
 #!/bin/sh
 # The ZIP for Windows administrators, made from the build as they get it:
 # both DLLs in the folders of a Firebird root, stripped, the SQL scripts,
-# LEIA-ME.txt, the guide and the licence, and nothing meant for builders
-# (the import library).
+# LEIA-ME.txt, the guide and the licence, each file named in LEIA-ME.txt's
+# list, and nothing meant for builders (the import library).
 #   check_windows_zip.sh BUILD_DIR    (CPACK, CMAKE and OBJDUMP name the tools)
 set -eu
 build=$1
@@ -27,6 +27,11 @@ for dll in "$work/unpacked/$top"/UDF/*.dll "$work/unpacked/$top"/plugins/udr/*.d
         echo "not stripped: ${dll#$work/unpacked/}"
         status=1
     fi
+done
+# LEIA-ME.txt's list of what the ZIP holds names each file of its top folder.
+for f in "$work/unpacked/$top"/*; do
+    [ -d "$f" ] || grep -q -F "${f##*/}" "$work/unpacked/$top/LEIA-ME.txt" ||
+        { echo "the ZIP holds ${f##*/}, which LEIA-ME.txt does not list"; status=1; }
 done
 if find "$work/unpacked" -name '*.a' | grep -q .; then
     echo "an import library is in the ZIP"

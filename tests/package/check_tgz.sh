@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # The tarball for /opt/firebird-style trees as a user gets it: built with
-# CPack from the build tree, its files as tgz_files.txt lists them, then
+# CPack from the build tree, its files as tgz_files.txt lists them and
+# those of its top folder as LEIA-ME.txt does, then
 # unpacked into a copy of each tree host's root (the installation itself is
 # never written) and used as LEIA-ME.txt says: the UDF edition on a private
 # root allowed to load the copy's UDF/ only, the UDR edition from its
@@ -34,6 +35,11 @@ echo "tarball: $named, as LEIA-ME.txt names it"
 tar -tzf "$tgz" | grep -v '/$' | sort >"$work/files.txt"
 diff -u "$here/tgz_files.txt" "$work/files.txt" || { echo "FAILED: the tarball's files"; exit 1; }
 tar -xzOf "$tgz" LEIA-ME.txt | cmp -s - "$leia_me" || { echo "FAILED: the tarball's LEIA-ME.txt is not $leia_me"; exit 1; }
+# LEIA-ME.txt's list of what the tarball holds names each file of its top
+# folder.
+for f in $(grep -v / "$work/files.txt"); do
+  grep -q -F "$f" "$leia_me" || { echo "FAILED: the tarball holds $f, which LEIA-ME.txt does not list"; exit 1; }
+done
 
 for host in "$@"; do
   [ "$host" != debian ] || continue

@@ -62,8 +62,9 @@ for host in "$@"; do
     printf "create database '%s' default character set %s;\n" "$(win "$1")" "$2" >"$1.sql"
     isql -q -i "$(win "$1.sql")" >"$1.create.out" || { cat "$1.create.out"; echo "FAILED: creating $1"; exit 1; }
   }
-  # LEIA-ME's isql command, isql.exe -ch UTF8 -user SYSDBA -password suasenha
-  # -i sql\<script> <database>, less the password: with one the client goes
+  # LEIA-ME's isql command, isql.exe -ch UTF8 -i sql\<script> <database> from
+  # the ZIP's folder with ISC_USER=SYSDBA and ISC_PASSWORD set, here the user
+  # given as -user and no password: with one the client goes
   # to the server, which does not answer under Wine (the call spins), while
   # embedded the user name alone is taken.
   leia_me_isql() { isql -ch UTF8 -user SYSDBA -i "$1" "$(win "$2")"; }

@@ -107,8 +107,13 @@ endfunction()
 ptbr_pieces(header "${PTBR_GC_RULE_HEADER}" PTBR_GC_RULE_HEADER_PIECES)
 ptbr_pieces(body "${PTBR_GC_RULE_BODY}" PTBR_GC_RULE_BODY_PIECES)
 ptbr_pieces(guard "${guard}" PTBR_GC_GUARD_PIECES)
+# The install and the migration turn on a guard trigger that was turned off;
+# the upgrade (PTBR_GC_GUARD_KEEPING_OFF) keeps the DBA's choice.
 file(READ ${CMAKE_CURRENT_LIST_DIR}/gc_guard_ensure.sql.in ensure)
+set(PTBR_GC_GUARD_KEEPS_OFF 0)
 string(CONFIGURE "${ensure}" PTBR_GC_GUARD @ONLY)
+set(PTBR_GC_GUARD_KEEPS_OFF 1)
+string(CONFIGURE "${ensure}" PTBR_GC_GUARD_KEEPING_OFF @ONLY)
 
 # What the migration and the rollback run in their EXECUTE BLOCK to remove it.
 file(READ ${CMAKE_CURRENT_LIST_DIR}/gc_guard_drop.sql PTBR_GC_GUARD_DROP)

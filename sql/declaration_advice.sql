@@ -17,15 +17,22 @@ EXECUTE BLOCK RETURNS (ptbr_udf VARCHAR(1500) CHARACTER SET UTF8) AS
   DECLARE characters INTEGER;
   DECLARE cost NUMERIC(9, 2);
   DECLARE costs VARCHAR(600) = '';
+  DECLARE unproved VARCHAR(300) CHARACTER SET UTF8;
 BEGIN
-  SELECT FIRST 1 t.what || ' (' || t.max_length || ' characters, read by what calls ' ||
-                 TRIM(t.function_name) || ')', t.max_length
-    FROM (@PTBR_TEXT_SOURCES@) t
-   WHERE t.function_name IN (@PTBR_SQL_NAMES@)
+  /* What each call of the functions in the database's objects is given, by
+     the rule of the package PTBR_UDF (call_bounds): the longest, and the
+     first whose length cannot be proved, which only the longest
+     declaration is sure to hold. */
+  SELECT FIRST 1 t.what || ' (' || t.max_length || ' characters)', t.max_length
+    FROM ptbr_udf.call_bounds t
+   WHERE t.max_length IS NOT NULL
    ORDER BY t.max_length DESC, t.what
     INTO what, longest;
+  SELECT FIRST 1 t.what FROM ptbr_udf.call_bounds t WHERE t.max_length IS NULL ORDER BY t.what
+    INTO unproved;
   SELECT FIRST 1 characters, script FROM (@PTBR_DECLARATION_ROWS@) d
-   WHERE characters >= COALESCE(:longest, 0) ORDER BY characters
+   WHERE characters >= COALESCE(:longest, 0)
+   ORDER BY IIF(:unproved IS NULL, characters, -characters)
     INTO needed, script;
   /* The applications' own queries are not in the system tables: the
      longest stored text column of a table, should it be longer. */
@@ -49,13 +56,22 @@ BEGIN
    WHERE c.major = :major AND c.bytes >= :needed * @PTBR_BYTES_PER_CHARACTER@ ORDER BY c.bytes
     INTO needed_cost;
 
-  IF (needed IS NULL) THEN
+  IF (unproved IS NOT NULL AND '@CHARSET@' = 'UTF8') THEN
+    ptbr_udf = 'ptbr_udf: no length can be proved for ' || unproved || ' (a BLOB, or an expression' ||
+               ' whose length the system tables do not bound), and no declaration in UTF8 holds' ||
+               ' every text; migrate_to_udr_iso8859_1.sql (or _win1252) declares 32765 characters';
+  ELSE IF (unproved IS NOT NULL) THEN
+    ptbr_udf = 'ptbr_udf: no length can be proved for ' || unproved || ' (a BLOB, or an expression' ||
+               ' whose length the system tables do not bound): only the longest declaration,' ||
+               ' VARCHAR(' || needed || ') CHARACTER SET @CHARSET@, is sure to hold it: ' ||
+               IIF(needed = @LENGTH@, 'the declaration this script made', script || ' declares it');
+  ELSE IF (needed IS NULL) THEN
     ptbr_udf = 'ptbr_udf: ' || what || ' is longer than the longest declaration in @CHARSET@' ||
                ' holds; migrate_to_udr_iso8859_1.sql (or _win1252) declares 32765 characters';
   ELSE
     ptbr_udf = 'ptbr_udf: ' ||
       COALESCE('the longest text that reaches the functions is ' || what,
-               'no column, domain or PSQL parameter that the functions are given is declared with a length') ||
+               'no view, trigger, routine, computed column, CHECK or index calls the functions') ||
       '; VARCHAR(' || needed || ') CHARACTER SET @CHARSET@ holds it: ' ||
       IIF(needed = @LENGTH@, 'the declaration this script made', script || ' declares it') ||
       TRIM(IIF(column_length > needed,

@@ -71,11 +71,11 @@ BEGIN
      and name as RDB$DEPENDENCIES gives them) is read from its text: each
      call's text argument is bounded by what the system tables declare of
      what it is made of, a column, a parameter, a variable, a procedure's
-     output, a literal, a CAST, a concatenation (the sum of its parts), or a
-     call of a function that gives no longer a text than it takes (the
-     bound of what that call is given, never the length its result is
-     declared with). NULL where the bound cannot be proved: a BLOB, or an
-     expression the rule does not follow. */
+     output, a literal, a CAST, a SUBSTRING with FOR, a concatenation (the
+     sum of its parts), or a call of a function that gives no longer a text
+     than it takes (the bound of what that call is given, never the length
+     its result is declared with). NULL where the bound cannot be proved: a
+     BLOB, or an expression the rule does not follow. */
   PROCEDURE call_bounds
     RETURNS (what VARCHAR(300) CHARACTER SET UTF8, max_length INTEGER, function_name VARCHAR(63) CHARACTER SET UTF8);
   /* The text an object is made from: a view's, a trigger's, a routine's, an
@@ -810,6 +810,22 @@ BEGIN
       END
       IF (t1 IN ('UPPER', 'LOWER')) THEN
         RETURN ptbr_udf.text_bound(inner_text, object_type, object_name, depth + 1);
+      /* SUBSTRING(x FROM a [FOR n]): no longer than x, nor than n where n
+         is a number. */
+      IF (t1 = 'SUBSTRING') THEN
+      BEGIN
+        separator = ptbr_udf.separator_at(inner_text, 'FROM');
+        IF (separator = 0) THEN
+          RETURN NULL;
+        bound = ptbr_udf.text_bound(SUBSTRING(inner_text FROM 1 FOR separator - 1),
+                                    object_type, object_name, depth + 1);
+        inner_text = SUBSTRING(inner_text FROM separator);
+        separator = ptbr_udf.separator_at(inner_text, 'FOR');
+        inner_text = TRIM(IIF(separator = 0, '', SUBSTRING(inner_text FROM separator + 3)));
+        IF (inner_text SIMILAR TO '[0-9]{1,9}') THEN
+          RETURN MINVALUE(COALESCE(bound, CAST(inner_text AS INTEGER)), CAST(inner_text AS INTEGER));
+        RETURN bound;
+      END
       IF ('@PTBR_TEXT_FUNCTION_NAMES@' CONTAINING '|' || t1 || '|') THEN
       BEGIN
         separator = ptbr_udf.separator_at(inner_text, ',');

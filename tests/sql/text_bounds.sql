@@ -36,6 +36,8 @@ create view v_computed as select lower_case(busca) as b from endereco;
 create view v_result as select trim_all(v.busca) as b from v_plain v;
 create view v_nested as select mid(trim_all(nome), 1, 5) as m from endereco;
 create view v_coalesce as select tirar_acento(coalesce(rua, nome)) as r from endereco;
+create view v_substring as select tirar_acento(substring(nota from 1 for 500)) as r,
+  trim_all(substring(rua || complemento from 2)) as s from endereco;
 commit;
 select what, max_length from ptbr_udf.call_bounds order by what;
 -- The advice: nothing bounds the BLOB, so only the longest declaration is
@@ -57,3 +59,10 @@ input '@SQL_DIR@/migrate_to_udr_iso8859_1_8191.sql';
 -- passes whole.
 insert into endereco (id, rua, complemento, nome) values (1, rpad('a', 600, 'a'), rpad('b', 600, 'b'), 'x');
 select char_length(r) as concatenated from v_concat;
+-- new attachment
+set list on;
+-- In UTF8 no declaration holds a BLOB's text, and none of the single-byte
+-- scripts takes UTF8 declarations back: the advice names neither.
+create view v_blob as select trim_all(nota) as n from notas;
+commit;
+input '@SQL_DIR@/migrate_to_udr_utf8_255.sql';

@@ -17,16 +17,31 @@ EXECUTE BLOCK RETURNS (ptbr_udf VARCHAR(1500) CHARACTER SET UTF8) AS
   DECLARE characters INTEGER;
   DECLARE cost NUMERIC(9, 2);
   DECLARE costs VARCHAR(600) = '';
+  DECLARE unproved VARCHAR(300) CHARACTER SET UTF8;
+  DECLARE top_characters INTEGER;
+  DECLARE top_script VARCHAR(100);
+  DECLARE top VARCHAR(300);
 BEGIN
-  SELECT FIRST 1 t.what || ' (' || t.max_length || ' characters, read by what calls ' ||
-                 TRIM(t.function_name) || ')', t.max_length
-    FROM (@PTBR_TEXT_SOURCES@) t
-   WHERE t.function_name IN (@PTBR_SQL_NAMES@)
+  /* What each call of the functions in the database's objects is given, by
+     the rule of the package PTBR_UDF (call_bounds): the longest, and the
+     first whose length cannot be proved, which only the longest
+     declaration is sure to hold. */
+  SELECT FIRST 1 t.what || ' (' || t.max_length || ' characters)', t.max_length
+    FROM ptbr_udf.call_bounds t
+   WHERE t.max_length IS NOT NULL
    ORDER BY t.max_length DESC, t.what
     INTO what, longest;
+  SELECT FIRST 1 t.what FROM ptbr_udf.call_bounds t WHERE t.max_length IS NULL ORDER BY t.what
+    INTO unproved;
   SELECT FIRST 1 characters, script FROM (@PTBR_DECLARATION_ROWS@) d
    WHERE characters >= COALESCE(:longest, 0) ORDER BY characters
     INTO needed, script;
+  /* The longest declaration, for a text none holds or whose length
+     cannot be proved. */
+  SELECT FIRST 1 characters, script FROM (@PTBR_DECLARATION_ROWS@) d ORDER BY characters DESC
+    INTO top_characters, top_script;
+  top = 'VARCHAR(' || top_characters || ') CHARACTER SET @CHARSET@ (' ||
+        IIF(top_characters = @LENGTH@, 'the declaration this script made', top_script) || ')';
   /* The applications' own queries are not in the system tables: the
      longest stored text column of a table, should it be longer. */
   SELECT FIRST 1 TRIM(rf.rdb$relation_name) || '.' || TRIM(rf.rdb$field_name) ||
@@ -49,13 +64,25 @@ BEGIN
    WHERE c.major = :major AND c.bytes >= :needed * @PTBR_BYTES_PER_CHARACTER@ ORDER BY c.bytes
     INTO needed_cost;
 
-  IF (needed IS NULL) THEN
-    ptbr_udf = 'ptbr_udf: ' || what || ' is longer than the longest declaration in @CHARSET@' ||
-               ' holds; migrate_to_udr_iso8859_1.sql (or _win1252) declares 32765 characters';
+  /* In UTF8 the longest declaration holds 8191 characters, and no script
+     takes UTF8 declarations back to a single-byte charset. */
+  IF (unproved IS NOT NULL AND '@CHARSET@' <> 'UTF8') THEN
+    ptbr_udf = 'ptbr_udf: no length can be proved for ' || unproved || ' (a BLOB, or an expression' ||
+               ' whose length the system tables do not bound): only the longest declaration, ' || top ||
+               ', is sure to hold it';
+  ELSE IF (unproved IS NOT NULL OR needed IS NULL) THEN
+    ptbr_udf = 'ptbr_udf: ' || COALESCE('no length can be proved for ' || unproved ||
+                                        ' (a BLOB, or an expression whose length the system tables do not bound)',
+                                        what || ' is longer than any declaration in @CHARSET@ holds') ||
+               ': the longest, ' || top || ', holds ' || top_characters || ' characters, and a longer' ||
+               ' text fails there with "string right truncation"' ||
+               TRIM(IIF('@CHARSET@' = 'UTF8', '; no script takes UTF8 declarations back to a' ||
+                        ' single-byte charset, so bound what reaches the functions where it is made' ||
+                        ' (SUBSTRING(... FROM 1 FOR ' || top_characters || ') in the object that passes it)', ''));
   ELSE
     ptbr_udf = 'ptbr_udf: ' ||
       COALESCE('the longest text that reaches the functions is ' || what,
-               'no column, domain or PSQL parameter that the functions are given is declared with a length') ||
+               'no view, trigger, routine, computed column, CHECK or index calls the functions') ||
       '; VARCHAR(' || needed || ') CHARACTER SET @CHARSET@ holds it: ' ||
       IIF(needed = @LENGTH@, 'the declaration this script made', script || ' declares it') ||
       TRIM(IIF(column_length > needed,

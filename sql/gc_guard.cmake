@@ -109,8 +109,13 @@ set(PTBR_GC_TRIGGER_COMMENT "ptbr_udf ${PTBR_VERSION} (UDR): recusa índices que
 # older one (the migration, the upgrade), it is brought up to this release
 # by the block of gc_guard_ensure.sql.in; where the script has just declared
 # the functions (the install), it is made by plain DDL (gc_guard_ddl.sql.in).
+# The install and the migration turn on a guard trigger that was turned off;
+# the upgrade (PTBR_GC_GUARD_KEEPING_OFF) keeps the DBA's choice.
 file(READ ${CMAKE_CURRENT_LIST_DIR}/gc_guard_ensure.sql.in ensure)
+set(PTBR_GC_GUARD_KEEPS_OFF 0)
 string(CONFIGURE "${ensure}" PTBR_GC_GUARD @ONLY)
+set(PTBR_GC_GUARD_KEEPS_OFF 1)
+string(CONFIGURE "${ensure}" PTBR_GC_GUARD_KEEPING_OFF @ONLY)
 file(READ ${CMAKE_CURRENT_LIST_DIR}/gc_guard_ddl.sql.in ddl)
 string(CONFIGURE "${ddl}" PTBR_GC_GUARD_DDL @ONLY)
 

@@ -18,7 +18,10 @@
    Two transactions that change what one table carries take turns: each
    statement the guard looks at writes the row of its table (and of the
    domains of its columns) in PTBR_UDF$TURNS, so that the second waits for
-   the first, or fails, and then sees what the first committed. */
+   the first, or fails, and then sees what the first committed.
+
+   It holds too the rule by which the migration's advice bounds the texts
+   that reach the functions (call_bounds), read from the same tokens. */
 SET TERM ^;
 CREATE OR ALTER PACKAGE ptbr_udf AS
 BEGIN
@@ -28,10 +31,13 @@ BEGIN
   /* What makes it safe, for a refusal that gives gc_problem's reason. */
   FUNCTION gc_advice (problem VARCHAR(300) CHARACTER SET UTF8) RETURNS VARCHAR(300) CHARACTER SET UTF8;
   /* The tokens of an SQL text, in order, with where each begins: kind w a
-     word (upper-cased), q a name in quotes (as written), s a literal, n a
-     number, p any other character. Comments are left out. */
+     word (upper-cased), q a name in quotes (as written), s a literal (its
+     text), n a number, p any other character. Comments are left out. depth
+     counts the parentheses open around the token (a parenthesis stands at
+     the depth of what is around it; it is below 0 past one the text did
+     not open). */
   PROCEDURE tokens (sql_text VARCHAR(8191) CHARACTER SET UTF8)
-    RETURNS (token VARCHAR(8191) CHARACTER SET UTF8, kind CHAR(1), start_at INTEGER);
+    RETURNS (token VARCHAR(8191) CHARACTER SET UTF8, kind CHAR(1), start_at INTEGER, depth INTEGER);
   /* NULL when an expression's text (an index's expression or condition, a
      computed column's, a domain's CHECK) calls only built-in functions and
      reads no subquery, or what in it cannot be proved free of a UDR. */
@@ -59,6 +65,45 @@ BEGIN
   /* The guard's decision on one DDL statement, raised as PTBR_UDR_GC_UNSAFE. */
   PROCEDURE guard (event_type VARCHAR(63) CHARACTER SET UTF8, object_type VARCHAR(63) CHARACTER SET UTF8,
                    object_name VARCHAR(63) CHARACTER SET UTF8, sql_text BLOB SUB_TYPE TEXT CHARACTER SET UTF8);
+
+  /* How long the texts that reach ptbr_udf's functions can be, for the
+     migration's advice of a declaration. An object that calls them (kind
+     and name as RDB$DEPENDENCIES gives them) is read from its text: each
+     call's text argument is bounded by what the system tables declare of
+     what it is made of, a column, a parameter, a variable, a procedure's
+     output, a literal, a CAST, a SUBSTRING with FOR, a concatenation (the
+     sum of its parts), or a call of a function that gives no longer a text
+     than it takes (the bound of what that call is given, never the length
+     its result is declared with). NULL where the bound cannot be proved: a
+     BLOB, or an expression the rule does not follow. */
+  PROCEDURE call_bounds
+    RETURNS (what VARCHAR(300) CHARACTER SET UTF8, max_length INTEGER, function_name VARCHAR(63) CHARACTER SET UTF8);
+  /* The text an object is made from: a view's, a trigger's, a routine's, an
+     index's expression, a domain's CHECK, a computed column's expression
+     (a view's column made of an expression: the item of its view's select
+     list). */
+  FUNCTION source_of (object_type SMALLINT, object_name VARCHAR(63) CHARACTER SET UTF8)
+    RETURNS BLOB SUB_TYPE TEXT CHARACTER SET UTF8;
+  /* The most characters an expression's text in that object gives. */
+  FUNCTION text_bound (expression VARCHAR(8191) CHARACTER SET UTF8, object_type SMALLINT,
+                       object_name VARCHAR(63) CHARACTER SET UTF8, depth SMALLINT) RETURNS INTEGER;
+  /* The same for one operand of a concatenation. */
+  FUNCTION operand_bound (expression VARCHAR(8191) CHARACTER SET UTF8, object_type SMALLINT,
+                          object_name VARCHAR(63) CHARACTER SET UTF8, depth SMALLINT) RETURNS INTEGER;
+  /* The same for a name the object reads: its parameter, its variable, or
+     a column or a procedure's output it depends on (the longest of those
+     of that name). */
+  FUNCTION name_bound (name VARCHAR(63) CHARACTER SET UTF8, object_type SMALLINT,
+                       object_name VARCHAR(63) CHARACTER SET UTF8, depth SMALLINT) RETURNS INTEGER;
+  /* The same for a column's or a parameter's field (a domain, or the
+     field the engine made): its length, or its expression's bound. */
+  FUNCTION field_bound (field_name VARCHAR(63) CHARACTER SET UTF8, depth SMALLINT) RETURNS INTEGER;
+  /* The same for a type as written (VARCHAR(n), a domain's name, ...). */
+  FUNCTION type_bound (type_text VARCHAR(8191) CHARACTER SET UTF8, depth SMALLINT) RETURNS INTEGER;
+  /* Where, in an SQL text, the first token `separator` outside parentheses
+     begins, or else the parenthesis that closes around the text (0:
+     neither). */
+  FUNCTION separator_at (sql_text VARCHAR(8191) CHARACTER SET UTF8, separator VARCHAR(10)) RETURNS INTEGER;
 END^
 
 RECREATE PACKAGE BODY ptbr_udf AS
@@ -97,8 +142,9 @@ BEGIN
   END
 
   PROCEDURE tokens (sql_text VARCHAR(8191) CHARACTER SET UTF8)
-    RETURNS (token VARCHAR(8191) CHARACTER SET UTF8, kind CHAR(1), start_at INTEGER) AS
+    RETURNS (token VARCHAR(8191) CHARACTER SET UTF8, kind CHAR(1), start_at INTEGER, depth INTEGER) AS
     DECLARE i INTEGER = 1;
+    DECLARE opened INTEGER = 0;
     DECLARE n INTEGER;
     DECLARE c VARCHAR(1) CHARACTER SET UTF8;
     DECLARE closing VARCHAR(2) CHARACTER SET UTF8;
@@ -140,9 +186,15 @@ BEGIN
         WHILE (i <= n AND kind = 's') DO
         BEGIN
           IF (SUBSTRING(sql_text FROM i FOR CHAR_LENGTH(closing)) <> closing) THEN
+          BEGIN
+            token = token || SUBSTRING(sql_text FROM i FOR 1);
             i = i + 1;
+          END
           ELSE IF (closing = '''' AND SUBSTRING(sql_text FROM i + 1 FOR 1) = '''') THEN
+          BEGIN
+            token = token || '''';
             i = i + 2;
+          END
           ELSE
           BEGIN
             i = i + CHAR_LENGTH(closing);
@@ -180,6 +232,14 @@ BEGIN
         kind = 'p';
         token = c;
         i = i + 1;
+      END
+      depth = opened;
+      IF (kind = 'p' AND token = '(') THEN
+        opened = opened + 1;
+      ELSE IF (kind = 'p' AND token = ')') THEN
+      BEGIN
+        opened = opened - 1;
+        depth = opened;
       END
       IF (kind IS NOT NULL) THEN
         SUSPEND;
@@ -523,6 +583,425 @@ BEGIN
                      ' own columns are); a UDR there crashes the server (Firebird issue 6843), and ' || problem ||
                      '; ' || ptbr_udf.gc_advice(problem) FROM 1 FOR 1000));
     END
+  END
+
+  PROCEDURE call_bounds
+    RETURNS (what VARCHAR(300) CHARACTER SET UTF8, max_length INTEGER, function_name VARCHAR(63) CHARACTER SET UTF8) AS
+    DECLARE object_type SMALLINT;
+    DECLARE object_name VARCHAR(63) CHARACTER SET UTF8;
+    DECLARE label VARCHAR(200) CHARACTER SET UTF8;
+    DECLARE source BLOB SUB_TYPE TEXT CHARACTER SET UTF8;
+    DECLARE sql_text VARCHAR(8191) CHARACTER SET UTF8;
+    DECLARE argument VARCHAR(8191) CHARACTER SET UTF8;
+    DECLARE calls INTEGER;
+    DECLARE token VARCHAR(8191) CHARACTER SET UTF8;
+    DECLARE kind CHAR(1);
+    DECLARE start_at INTEGER;
+    DECLARE t1 VARCHAR(8191) CHARACTER SET UTF8;
+    DECLARE k1 CHAR(1);
+    DECLARE t2 VARCHAR(8191) CHARACTER SET UTF8;
+    DECLARE k2 CHAR(1);
+    DECLARE ending INTEGER;
+  BEGIN
+    FOR SELECT DISTINCT u.rdb$dependent_type, TRIM(u.rdb$dependent_name), TRIM(u.rdb$depended_on_name)
+          FROM rdb$dependencies u
+         WHERE u.rdb$depended_on_type = 15
+           AND '@PTBR_TEXT_FUNCTION_NAMES@' CONTAINING '|' || TRIM(u.rdb$depended_on_name) || '|'
+          INTO object_type, object_name, function_name DO
+    BEGIN
+      label = DECODE(object_type, 1, 'view ', 2, 'trigger ', 4, 'domain ', 5, 'procedure ', 6, 'index ',
+                     15, 'function ', 'object ') || object_name;
+      IF (object_type = 3) THEN
+        SELECT FIRST 1 'column ' || TRIM(rf.rdb$relation_name) || '.' || TRIM(rf.rdb$field_name)
+          FROM rdb$relation_fields rf
+         WHERE rf.rdb$field_source = :object_name AND rf.rdb$base_field IS NULL
+          INTO label;
+      source = ptbr_udf.source_of(object_type, object_name);
+      calls = 0;
+      IF (source IS NOT NULL AND CHAR_LENGTH(source) <= 8191) THEN
+      BEGIN
+        sql_text = source;
+        t1 = NULL; k1 = NULL;
+        FOR SELECT token, kind, start_at FROM ptbr_udf.tokens(:sql_text) INTO token, kind, start_at DO
+        BEGIN
+          /* A call: the function's name (not a package's or a schema's
+             routine) and its parenthesis; its text, the first argument. */
+          IF (kind = 'p' AND token = '(' AND k1 IN ('w', 'q') AND t1 = function_name
+              AND (k2 IS DISTINCT FROM 'p' OR t2 <> '.')) THEN
+          BEGIN
+            argument = SUBSTRING(sql_text FROM start_at + 1);
+            ending = ptbr_udf.separator_at(argument, ',');
+            argument = IIF(ending = 0, NULL, TRIM(SUBSTRING(argument FROM 1 FOR ending - 1)));
+            what = SUBSTRING('what ' || label || ' passes to ' || function_name || ': ' ||
+                             REPLACE(REPLACE(COALESCE(argument, '?'), ASCII_CHAR(10), ' '), ASCII_CHAR(13), ' ')
+                             FROM 1 FOR 300);
+            max_length = ptbr_udf.text_bound(argument, object_type, object_name, 0);
+            calls = calls + 1;
+            SUSPEND;
+          END
+          t2 = t1; k2 = k1;
+          t1 = token; k1 = kind;
+        END
+      END
+      IF (calls = 0) THEN
+      BEGIN
+        what = SUBSTRING('what ' || label || ' passes to ' || function_name ||
+                         ' (a text the rule cannot read)' FROM 1 FOR 300);
+        max_length = NULL;
+        SUSPEND;
+      END
+    END
+  END
+
+  FUNCTION source_of (object_type SMALLINT, object_name VARCHAR(63) CHARACTER SET UTF8)
+    RETURNS BLOB SUB_TYPE TEXT CHARACTER SET UTF8 AS
+    DECLARE source BLOB SUB_TYPE TEXT CHARACTER SET UTF8;
+    DECLARE field_position SMALLINT;
+    DECLARE sql_text VARCHAR(8191) CHARACTER SET UTF8;
+    DECLARE token VARCHAR(8191) CHARACTER SET UTF8;
+    DECLARE kind CHAR(1);
+    DECLARE start_at INTEGER;
+    DECLARE depth INTEGER;
+    DECLARE item INTEGER = 0;
+    DECLARE item_at INTEGER;
+    DECLARE as_at INTEGER;
+  BEGIN
+    IF (object_type = 1) THEN
+      SELECT rdb$view_source FROM rdb$relations WHERE rdb$relation_name = :object_name INTO source;
+    ELSE IF (object_type = 2) THEN
+      SELECT rdb$trigger_source FROM rdb$triggers WHERE rdb$trigger_name = :object_name INTO source;
+    ELSE IF (object_type = 4) THEN
+      SELECT rdb$validation_source FROM rdb$fields WHERE rdb$field_name = :object_name INTO source;
+    ELSE IF (object_type = 5) THEN
+      SELECT rdb$procedure_source FROM rdb$procedures
+       WHERE rdb$procedure_name = :object_name AND rdb$package_name IS NULL INTO source;
+    ELSE IF (object_type = 6) THEN
+      SELECT rdb$expression_source FROM rdb$indices WHERE rdb$index_name = :object_name INTO source;
+    ELSE IF (object_type = 15) THEN
+      SELECT rdb$function_source FROM rdb$functions
+       WHERE rdb$function_name = :object_name AND rdb$package_name IS NULL INTO source;
+    ELSE IF (object_type = 3) THEN
+    BEGIN
+      SELECT rdb$computed_source FROM rdb$fields WHERE rdb$field_name = :object_name INTO source;
+      IF (source IS NULL) THEN
+        SELECT FIRST 1 rf.rdb$field_position, r.rdb$view_source
+          FROM rdb$relation_fields rf
+          JOIN rdb$relations r ON r.rdb$relation_name = rf.rdb$relation_name
+         WHERE rf.rdb$field_source = :object_name AND rf.rdb$base_field IS NULL AND r.rdb$view_blr IS NOT NULL
+          INTO field_position, source;
+      IF (field_position IS NOT NULL) THEN
+      BEGIN
+        /* A view's column: the item at its position in the view's first
+           select list, without its AS and name. */
+        IF (CHAR_LENGTH(source) > 8191) THEN
+          RETURN NULL;
+        sql_text = source;
+        source = NULL;
+        FOR SELECT token, kind, start_at, depth FROM ptbr_udf.tokens(:sql_text) INTO token, kind, start_at, depth DO
+        BEGIN
+          IF (depth = 0 AND kind = 'w' AND token = 'SELECT' AND item_at IS NULL) THEN
+            item_at = start_at + 6;
+          ELSE IF (depth = 0 AND item_at IS NOT NULL
+                   AND ((kind = 'p' AND token = ',') OR (kind = 'w' AND token = 'FROM'))) THEN
+          BEGIN
+            IF (item = field_position) THEN
+            BEGIN
+              source = SUBSTRING(sql_text FROM item_at FOR COALESCE(as_at, start_at) - item_at);
+              LEAVE;
+            END
+            IF (token = 'FROM') THEN
+              LEAVE;
+            item = item + 1;
+            item_at = start_at + 1;
+            as_at = NULL;
+          END
+          ELSE IF (depth = 0 AND kind = 'w' AND token = 'AS') THEN
+            as_at = start_at;
+        END
+      END
+    END
+    RETURN source;
+  END
+
+  FUNCTION text_bound (expression VARCHAR(8191) CHARACTER SET UTF8, object_type SMALLINT,
+                       object_name VARCHAR(63) CHARACTER SET UTF8, depth SMALLINT) RETURNS INTEGER AS
+    DECLARE total INTEGER = 0;
+    DECLARE bound INTEGER;
+    DECLARE depth_at INTEGER;
+    DECLARE operand_at INTEGER = 1;
+    DECLARE bar_at INTEGER = -1;
+    /* Called through a statement of its own: a package whose routines call
+       each other in a circle crashes Firebird 6 when the scripts make it
+       again in one transaction with its header. */
+    DECLARE operand_bound VARCHAR(200) = 'SELECT ptbr_udf.operand_bound(?, ?, ?, ?) FROM rdb$database';
+    DECLARE token VARCHAR(8191) CHARACTER SET UTF8;
+    DECLARE kind CHAR(1);
+    DECLARE start_at INTEGER;
+  BEGIN
+    /* A concatenation gives at most the sum of what its operands give. */
+    IF (expression IS NULL OR depth > 20) THEN
+      RETURN NULL;
+    FOR SELECT token, kind, start_at, depth FROM ptbr_udf.tokens(:expression) INTO token, kind, start_at, depth_at DO
+    BEGIN
+      IF (depth_at = 0 AND kind = 'p' AND token = '|' AND bar_at = start_at - 1) THEN
+      BEGIN
+        EXECUTE STATEMENT (operand_bound)
+          (SUBSTRING(expression FROM operand_at FOR bar_at - operand_at), object_type, object_name, depth)
+          INTO bound;
+        IF (bound IS NULL) THEN
+          RETURN NULL;
+        total = total + bound;
+        operand_at = start_at + 1;
+      END
+      IF (kind = 'p' AND token = '|') THEN
+        bar_at = start_at;
+    END
+    EXECUTE STATEMENT (operand_bound) (SUBSTRING(expression FROM operand_at), object_type, object_name, depth)
+      INTO bound;
+    RETURN total + bound;
+  END
+
+  FUNCTION operand_bound (expression VARCHAR(8191) CHARACTER SET UTF8, object_type SMALLINT,
+                          object_name VARCHAR(63) CHARACTER SET UTF8, depth SMALLINT) RETURNS INTEGER AS
+    DECLARE count_of INTEGER = 0;
+    DECLARE depth_at INTEGER;
+    DECLARE s1 INTEGER;
+    DECLARE closed_at INTEGER;
+    DECLARE last_at INTEGER;
+    DECLARE inner_text VARCHAR(8191) CHARACTER SET UTF8;
+    DECLARE separator INTEGER;
+    DECLARE bound INTEGER;
+    DECLARE token VARCHAR(8191) CHARACTER SET UTF8;
+    DECLARE kind CHAR(1);
+    DECLARE start_at INTEGER;
+    DECLARE t1 VARCHAR(8191) CHARACTER SET UTF8;
+    DECLARE k1 CHAR(1);
+    DECLARE t2 VARCHAR(8191) CHARACTER SET UTF8;
+    DECLARE k2 CHAR(1);
+    DECLARE s2 INTEGER;
+    DECLARE t3 VARCHAR(8191) CHARACTER SET UTF8;
+    DECLARE k3 CHAR(1);
+  BEGIN
+    FOR SELECT token, kind, start_at, depth FROM ptbr_udf.tokens(:expression) INTO token, kind, start_at, depth_at DO
+    BEGIN
+      count_of = count_of + 1;
+      IF (count_of = 1) THEN BEGIN t1 = token; k1 = kind; s1 = start_at; END
+      IF (count_of = 2) THEN BEGIN t2 = token; k2 = kind; s2 = start_at; END
+      IF (count_of = 3) THEN BEGIN t3 = token; k3 = kind; END
+      /* Where the parenthesis opened first (the first or the second token)
+         closes. */
+      IF (kind = 'p' AND token = ')' AND depth_at = 0 AND closed_at IS NULL) THEN
+        closed_at = start_at;
+      last_at = start_at;
+    END
+    /* A literal, a number, a name (:name in PSQL, or qualified). */
+    IF (count_of = 1 AND k1 IN ('s', 'n')) THEN
+      RETURN CHAR_LENGTH(t1);
+    IF (count_of = 1 AND k1 IN ('w', 'q')) THEN
+      RETURN ptbr_udf.name_bound(t1, object_type, object_name, depth + 1);
+    IF (count_of = 2 AND k1 = 'p' AND t1 = ':' AND k2 IN ('w', 'q')) THEN
+      RETURN ptbr_udf.name_bound(t2, object_type, object_name, depth + 1);
+    IF (count_of = 3 AND k1 IN ('w', 'q') AND k2 = 'p' AND t2 = '.' AND k3 IN ('w', 'q')) THEN
+      RETURN ptbr_udf.name_bound(t3, object_type, object_name, depth + 1);
+    /* (expression) */
+    IF (k1 = 'p' AND t1 = '(' AND closed_at = last_at) THEN
+      RETURN ptbr_udf.text_bound(SUBSTRING(expression FROM s1 + 1 FOR last_at - s1 - 1), object_type, object_name, depth + 1);
+    /* A call: CAST, or a function that gives no longer a text than the one
+       it takes (mid gives 'incorrect !!!', 13 characters, for wrong
+       positions). */
+    IF (k1 = 'w' AND k2 = 'p' AND t2 = '(' AND closed_at = last_at) THEN
+    BEGIN
+      inner_text = SUBSTRING(expression FROM s2 + 1 FOR last_at - s2 - 1);
+      IF (t1 = 'CAST') THEN
+      BEGIN
+        separator = ptbr_udf.separator_at(inner_text, 'AS');
+        RETURN IIF(separator = 0, NULL, ptbr_udf.type_bound(SUBSTRING(inner_text FROM separator + 2), depth + 1));
+      END
+      IF (t1 IN ('UPPER', 'LOWER')) THEN
+        RETURN ptbr_udf.text_bound(inner_text, object_type, object_name, depth + 1);
+      /* SUBSTRING(x FROM a [FOR n]): no longer than x, nor than n where n
+         is a number. */
+      IF (t1 = 'SUBSTRING') THEN
+      BEGIN
+        separator = ptbr_udf.separator_at(inner_text, 'FROM');
+        IF (separator = 0) THEN
+          RETURN NULL;
+        bound = ptbr_udf.text_bound(SUBSTRING(inner_text FROM 1 FOR separator - 1),
+                                    object_type, object_name, depth + 1);
+        inner_text = SUBSTRING(inner_text FROM separator);
+        separator = ptbr_udf.separator_at(inner_text, 'FOR');
+        inner_text = TRIM(IIF(separator = 0, '', SUBSTRING(inner_text FROM separator + 3)));
+        IF (inner_text SIMILAR TO '[0-9]{1,9}') THEN
+          RETURN MINVALUE(COALESCE(bound, CAST(inner_text AS INTEGER)), CAST(inner_text AS INTEGER));
+        RETURN bound;
+      END
+      IF ('@PTBR_TEXT_FUNCTION_NAMES@' CONTAINING '|' || t1 || '|') THEN
+      BEGIN
+        separator = ptbr_udf.separator_at(inner_text, ',');
+        bound = ptbr_udf.text_bound(IIF(separator = 0, inner_text, SUBSTRING(inner_text FROM 1 FOR separator - 1)),
+                                    object_type, object_name, depth + 1);
+        RETURN IIF(t1 = 'MID', MAXVALUE(bound, 13), bound);
+      END
+    END
+    RETURN NULL;
+  END
+
+  FUNCTION name_bound (name VARCHAR(63) CHARACTER SET UTF8, object_type SMALLINT,
+                       object_name VARCHAR(63) CHARACTER SET UTF8, depth SMALLINT) RETURNS INTEGER AS
+    DECLARE found SMALLINT = 0;
+    DECLARE longest INTEGER = 0;
+    DECLARE bound INTEGER;
+    DECLARE field_name VARCHAR(63) CHARACTER SET UTF8;
+    DECLARE sql_text VARCHAR(8191) CHARACTER SET UTF8;
+    DECLARE source BLOB SUB_TYPE TEXT CHARACTER SET UTF8;
+    DECLARE token VARCHAR(8191) CHARACTER SET UTF8;
+    DECLARE kind CHAR(1);
+    DECLARE start_at INTEGER;
+    DECLARE t1 VARCHAR(8191) CHARACTER SET UTF8;
+    DECLARE t2 VARCHAR(8191) CHARACTER SET UTF8;
+  BEGIN
+    IF (depth > 20) THEN
+      RETURN NULL;
+    /* VALUE in a domain's CHECK. */
+    IF (object_type = 4 AND name = 'VALUE') THEN
+      RETURN ptbr_udf.field_bound(object_name, depth + 1);
+    /* The routine's own parameters. */
+    FOR SELECT rdb$field_source FROM rdb$procedure_parameters
+         WHERE :object_type = 5 AND rdb$procedure_name = :object_name AND rdb$parameter_name = :name
+           AND rdb$package_name IS NULL
+        UNION ALL
+        SELECT rdb$field_source FROM rdb$function_arguments
+         WHERE :object_type = 15 AND rdb$function_name = :object_name AND rdb$argument_name = :name
+           AND rdb$package_name IS NULL
+        INTO field_name DO
+    BEGIN
+      bound = ptbr_udf.field_bound(field_name, depth + 1);
+      IF (bound IS NULL) THEN
+        RETURN NULL;
+      found = 1;
+      longest = MAXVALUE(longest, bound);
+    END
+    /* Its variables: DECLARE [VARIABLE] name type, in its text. */
+    IF (object_type IN (2, 5, 15)) THEN
+    BEGIN
+      source = ptbr_udf.source_of(object_type, object_name);
+      IF (CHAR_LENGTH(source) > 8191) THEN
+        RETURN NULL;
+      sql_text = source;
+      FOR SELECT token, kind, start_at FROM ptbr_udf.tokens(:sql_text) INTO token, kind, start_at DO
+      BEGIN
+        IF (kind IN ('w', 'q') AND token = name
+            AND (t1 = 'DECLARE' OR (t1 = 'VARIABLE' AND t2 = 'DECLARE'))) THEN
+        BEGIN
+          bound = ptbr_udf.type_bound(SUBSTRING(sql_text FROM start_at + CHAR_LENGTH(token) + IIF(kind = 'q', 2, 0)),
+                                      depth + 1);
+          IF (bound IS NULL) THEN
+            RETURN NULL;
+          found = 1;
+          longest = MAXVALUE(longest, bound);
+        END
+        t2 = t1;
+        t1 = IIF(kind = 'w', token, '');
+      END
+    END
+    /* The columns of that name of the tables and views it reads, and the
+       outputs of that name of the procedures it reads. */
+    FOR SELECT rf.rdb$field_source
+          FROM rdb$dependencies d
+          JOIN rdb$relation_fields rf ON rf.rdb$relation_name = d.rdb$depended_on_name
+                                     AND rf.rdb$field_name = d.rdb$field_name
+         WHERE d.rdb$dependent_name = :object_name AND d.rdb$dependent_type = :object_type
+           AND d.rdb$depended_on_type IN (0, 1) AND d.rdb$field_name = :name
+        UNION ALL
+        SELECT pp.rdb$field_source
+          FROM rdb$dependencies d
+          JOIN rdb$procedure_parameters pp ON pp.rdb$procedure_name = d.rdb$depended_on_name
+                                          AND pp.rdb$parameter_name = d.rdb$field_name
+                                          AND pp.rdb$package_name IS NULL AND pp.rdb$parameter_type = 1
+         WHERE d.rdb$dependent_name = :object_name AND d.rdb$dependent_type = :object_type
+           AND d.rdb$depended_on_type = 5 AND d.rdb$field_name = :name
+        INTO field_name DO
+    BEGIN
+      bound = ptbr_udf.field_bound(field_name, depth + 1);
+      IF (bound IS NULL) THEN
+        RETURN NULL;
+      found = 1;
+      longest = MAXVALUE(longest, bound);
+    END
+    RETURN IIF(found = 1, longest, NULL);
+  END
+
+  FUNCTION field_bound (field_name VARCHAR(63) CHARACTER SET UTF8, depth SMALLINT) RETURNS INTEGER AS
+    DECLARE field_type SMALLINT;
+    DECLARE characters INTEGER;
+    DECLARE computed SMALLINT;
+    DECLARE source BLOB SUB_TYPE TEXT CHARACTER SET UTF8;
+  BEGIN
+    SELECT rdb$field_type, rdb$character_length, IIF(rdb$computed_blr IS NULL, 0, 1)
+      FROM rdb$fields WHERE rdb$field_name = :field_name
+      INTO field_type, characters, computed;
+    /* A computed column, or a view's column made of an expression: what its
+       expression gives, not the type the engine gave it (which, for a call
+       of these functions, is their declared length). */
+    IF (computed = 1) THEN
+    BEGIN
+      source = ptbr_udf.source_of(3, field_name);
+      RETURN IIF(CHAR_LENGTH(source) > 8191, NULL, ptbr_udf.text_bound(source, 3, field_name, depth + 1));
+    END
+    IF (field_type IN (14, 37)) THEN
+      RETURN characters;
+    /* A number, a date, a time or a boolean converts to fewer than 64
+       characters; a BLOB has no bound. */
+    IF (field_type IN (7, 8, 10, 12, 13, 16, 23, 24, 25, 26, 27, 28, 29, 35)) THEN
+      RETURN 64;
+    RETURN NULL;
+  END
+
+  FUNCTION type_bound (type_text VARCHAR(8191) CHARACTER SET UTF8, depth SMALLINT) RETURNS INTEGER AS
+    DECLARE count_of INTEGER = 0;
+    DECLARE token VARCHAR(8191) CHARACTER SET UTF8;
+    DECLARE kind CHAR(1);
+    DECLARE t1 VARCHAR(8191) CHARACTER SET UTF8;
+    DECLARE k1 CHAR(1);
+    DECLARE previous VARCHAR(8191) CHARACTER SET UTF8;
+    DECLARE characters INTEGER;
+  BEGIN
+    /* CHAR, CHARACTER, VARCHAR, NCHAR, NATIONAL CHARACTER [VARYING] (n);
+       CHAR alone is CHAR(1). */
+    FOR SELECT FIRST 6 token, kind FROM ptbr_udf.tokens(:type_text) INTO token, kind DO
+    BEGIN
+      count_of = count_of + 1;
+      IF (count_of = 1) THEN BEGIN t1 = token; k1 = kind; END
+      IF (kind = 'n' AND previous = '(' AND characters IS NULL) THEN
+        characters = CAST(token AS INTEGER);
+      previous = token;
+    END
+    IF (k1 = 'w' AND t1 IN ('CHAR', 'CHARACTER', 'VARCHAR', 'NCHAR', 'NATIONAL')) THEN
+      RETURN COALESCE(characters, IIF(t1 = 'VARCHAR', NULL, 1));
+    IF (k1 = 'w' AND t1 IN ('SMALLINT', 'INTEGER', 'INT', 'BIGINT', 'INT128', 'NUMERIC', 'DECIMAL', 'DEC',
+                            'FLOAT', 'REAL', 'DOUBLE', 'DECFLOAT', 'DATE', 'TIME', 'TIMESTAMP', 'BOOLEAN')) THEN
+      RETURN 64;
+    /* A domain. */
+    IF (k1 IN ('w', 'q') AND EXISTS(SELECT 1 FROM rdb$fields WHERE rdb$field_name = :t1)) THEN
+      RETURN ptbr_udf.field_bound(t1, depth + 1);
+    RETURN NULL;
+  END
+
+  FUNCTION separator_at (sql_text VARCHAR(8191) CHARACTER SET UTF8, separator VARCHAR(10)) RETURNS INTEGER AS
+    DECLARE token VARCHAR(8191) CHARACTER SET UTF8;
+    DECLARE kind CHAR(1);
+    DECLARE start_at INTEGER;
+    DECLARE depth INTEGER;
+  BEGIN
+    FOR SELECT token, kind, start_at, depth FROM ptbr_udf.tokens(:sql_text) INTO token, kind, start_at, depth DO
+    BEGIN
+      IF (depth = 0 AND kind IN ('p', 'w') AND token = separator) THEN
+        RETURN start_at;
+      /* The parenthesis that closes around the text. */
+      IF (depth < 0) THEN
+        RETURN start_at;
+    END
+    RETURN 0;
   END
 END^
 SET TERM ;^

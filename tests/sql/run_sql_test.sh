@@ -125,11 +125,13 @@ for ((n = 1; n <= parts; n++)); do
     # The database and its declarations, in an isql run of their own: the
     # install says in one line what it declared, which is this step's
     # answer, not the test's.
-    # Declarations of another single-byte charset than the database's are
-    # this test's choice, said as a DBA says it (texts_charset.sql).
+    # Declarations of another single-byte charset than the database's, or
+    # UTF8 ones on a NONE database (as an earlier release's UTF8 migration
+    # left some), are this test's choice, said as a DBA says it
+    # (texts_charset.sql).
     texts=$(echo "$declarations" | sed -E 's/^udr_//; s/_[0-9]{3,}$//' | tr a-z A-Z)
     on_purpose=""
-    [ "$texts" = "$charset" ] || [ "$texts" = UTF8 ] || [ "$charset" = UTF8 ] ||
+    [ "$texts" = "$charset" ] || { [ "$texts" = UTF8 ] && [ "$charset" != NONE ]; } || [ "$charset" = UTF8 ] ||
       on_purpose="SELECT RDB\$SET_CONTEXT('USER_SESSION', 'PTBR_UDF_TEXTS', '$texts') FROM RDB\$DATABASE;"
     create=$(printf "%sCREATE DATABASE '%s' DEFAULT CHARACTER SET %s;" "$dialect" "$(at "$work/test.fdb")" "$charset")
     if [ -n "$made_by" ]; then

@@ -64,8 +64,9 @@ BEGIN
    WHERE c.major = :major AND c.bytes >= :needed * @PTBR_BYTES_PER_CHARACTER@ ORDER BY c.bytes
     INTO needed_cost;
 
-  /* In UTF8 the longest declaration holds 8191 characters, and no script
-     takes UTF8 declarations back to a single-byte charset. */
+  /* In UTF8 the longest declaration holds 8191 characters, and a script
+     takes UTF8 declarations back to a single-byte charset only where every
+     text of the database is within it. */
   IF (unproved IS NOT NULL AND '@CHARSET@' <> 'UTF8') THEN
     ptbr_udf = 'ptbr_udf: no length can be proved for ' || unproved || ' (a BLOB, or an expression' ||
                ' whose length the system tables do not bound): only the longest declaration, ' || top ||
@@ -77,7 +78,8 @@ BEGIN
                ': the longest, ' || top || ', holds ' || top_characters || ' characters, and a longer' ||
                ' text fails there with "string right truncation"' ||
                TRIM(IIF('@CHARSET@' = 'UTF8', '; no script takes UTF8 declarations back to a' ||
-                        ' single-byte charset, so bound what reaches the functions where it is made' ||
+                        ' single-byte charset while a text of the database may hold a character beyond it,' ||
+                        ' so bound what reaches the functions where it is made' ||
                         ' (SUBSTRING(... FROM 1 FOR ' || top_characters || ') in the object that passes it)', ''));
   ELSE
     ptbr_udf = 'ptbr_udf: ' ||

@@ -19,6 +19,17 @@ EXECUTE BLOCK RETURNS (ptbr_udf BLOB SUB_TYPE TEXT) AS
   DECLARE stop INTEGER;
   DECLARE gc_policy VARCHAR(200) =
     'GCPolicy = cooperative, for this database in its databases.conf or in its firebird.conf, then a restart';
+  /* What @SCRIPT@ brings a replica: the module its server must load (udf,
+     udr, or none for the uninstall); whether it switches functions in
+     place, under whatever client is attached (1 or 0); whether it names, by
+     the guard's rule, what that switch leaves the garbage collector to
+     compute (1 or 0); and whether this run says what the replicas need (1),
+     or leaves it to the migration's second run of this block, once the
+     guard's rule is made (0). */
+  DECLARE module VARCHAR(4) = '@REPLICA_MODULE@';
+  DECLARE switches_in_place SMALLINT = @REPLICA_CLIENTS@;
+  DECLARE names_risks SMALLINT = @REPLICA_INDEXES@;
+  DECLARE says_needs SMALLINT = @REPLICA_NOTICE@;
 BEGIN
   IF (RDB$GET_CONTEXT('SYSTEM', 'ENGINE_VERSION') STARTING WITH '2.'
       OR RDB$GET_CONTEXT('SYSTEM', 'ENGINE_VERSION') STARTING WITH '3.') THEN
@@ -36,24 +47,17 @@ BEGIN
   EXECUTE STATEMENT 'SELECT COUNT(*) FROM rdb$publications WHERE rdb$active_flag = 1' INTO published;
   IF (published = 0) THEN
     EXIT;
-  /* What follows is said here (1), or, by the migration, once it has made
-     the guard's rule, in a second run of this block before it commits (0):
-     @REPLICA_NOTICE@. */
-  IF (@REPLICA_NOTICE@ = 0) THEN
+  IF (says_needs = 0) THEN
     EXIT;
-  /* What each replica's server needs for this script's change: its module
-     (@REPLICA_MODULE@: udf, udr, or none for the uninstall), the garbage
-     collector policy where the UDR edition comes (naming, by the guard's
-     rule, what the script's switch of the functions in place leaves the
-     garbage collector to compute that may be a UDR: @REPLICA_INDEXES@),
-     and no client attached while functions are switched under it
-     (@REPLICA_CLIENTS@). */
-  IF ('@REPLICA_MODULE@' = 'udf') THEN
+  /* What each replica's server needs for this script's change: its module,
+     the garbage collector policy where the UDR edition comes, and no client
+     attached while functions are switched under it. */
+  IF (module = 'udf') THEN
     needs = '@PTBR_REPLICA_MODULE_NEEDS_udf@';
-  ELSE IF ('@REPLICA_MODULE@' = 'udr') THEN
+  ELSE IF (module = 'udr') THEN
   BEGIN
     needs = '@PTBR_REPLICA_MODULE_NEEDS_udr@';
-    IF (@REPLICA_INDEXES@ = 0) THEN
+    IF (names_risks = 0) THEN
       needs = needs || '; and ' || gc_policy || ' before an expression index uses the functions: under' ||
         ' the default policy its server crashes applying an UPDATE of such a table (Firebird issue 6843)';
     ELSE
@@ -74,14 +78,14 @@ BEGIN
             ' tables (Firebird issue 6843)');
     END
   END
-  IF (@REPLICA_CLIENTS@ = 1) THEN
+  IF (switches_in_place = 1) THEN
     needs = needs || '; no client attached to it while the change arrives (one attached before it' ||
       ' that then calls a procedure using the functions takes that server down): take them off first' ||
       ' with gfix -shut multi -force 0 on the replica''s database (replication goes on applying there),' ||
       ' and gfix -online once the change is applied';
   /* Firebird 4 keeps its replication attachments open after a replicated UDR
      declaration. */
-  IF (@REPLICA_INDEXES@ = 1 AND RDB$GET_CONTEXT('SYSTEM', 'ENGINE_VERSION') STARTING WITH '4.') THEN
+  IF (names_risks = 1 AND RDB$GET_CONTEXT('SYSTEM', 'ENGINE_VERSION') STARTING WITH '4.') THEN
     needs = needs || '; and, once the change is applied there, a restart of that server: Firebird 4' ||
       ' keeps its replication attachments open after a replicated UDR declaration, and a failover' ||
       ' (gfix -replica none) fails (object ... is in use) until then';

@@ -8,7 +8,10 @@
 # ("/work/instalação teste/ptbr_udf", no locale set), and scripts/demo.sh
 # and scripts/test.sh run in it under chroot, with /proc, /dev/pts and
 # /dev/shm bound in for the time of the run only. Needs root.
-# PTBR_DEBIAN_MIRROR changes the mirror.
+# PTBR_DEBIAN_MIRROR changes the mirror. The Windows trees of
+# PTBR_FIREBIRD_WINDOWS_HOSTS (tarballs with their SHA256SUMS, or trees) are
+# copied in beside the tree, and its test.sh runs the SQL suite in them under
+# Debian 13's Wine, from that folder.
 #
 #   scripts/test-debian13.sh
 set -euo pipefail
@@ -40,9 +43,23 @@ cp /etc/resolv.conf "$root/etc/resolv.conf"
 tree="/work/instalação teste/ptbr_udf"
 rm -rf "$root/work" && mkdir -p "$root$tree"
 tar --exclude='./build*' --exclude=./.git -cf - . | tar -xf - -C "$root$tree"
+windows_hosts=""
+if [ -n "${PTBR_FIREBIRD_WINDOWS_HOSTS:-}" ]; then
+  mkdir -p "$root$tree/../firebird-windows"
+  IFS=: read -r -a given <<<"$PTBR_FIREBIRD_WINDOWS_HOSTS"
+  for host in "${given[@]}"; do
+    if [ -f "$host" ]; then
+      cp "$host" "$(dirname "$host")/SHA256SUMS" "$root$tree/../firebird-windows/"
+    else
+      cp -a "$host" "$root$tree/../firebird-windows/"
+    fi
+    windows_hosts=${windows_hosts:+$windows_hosts:}$(dirname "$tree")/firebird-windows/$(basename "$host")
+  done
+fi
 in_root() {
   chroot "$root" env -i PATH=/usr/sbin:/usr/bin:/sbin:/bin HOME=/root \
     ${PTBR_FUZZ_SECONDS:+PTBR_FUZZ_SECONDS=$PTBR_FUZZ_SECONDS} \
+    ${windows_hosts:+PTBR_FIREBIRD_WINDOWS_HOSTS="$windows_hosts"} \
     bash -c "cd '$tree' && $1"
 }
 in_root scripts/demo.sh

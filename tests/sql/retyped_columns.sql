@@ -10,8 +10,8 @@
 -- calls, and the CHECKs refuse what they refused before. So do the last of
 -- a chain of twenty computed columns, each reading the one before, and a
 -- computed column that reads, in a subquery, a view's column that calls a
--- function (the view records no dependency on it), and the views
--- themselves. Each script runs in an attachment of its own, as a DBA runs
+-- function (the view records no dependency on it), the views themselves,
+-- and a procedure's parameter of that column's type (TYPE OF COLUMN). Each script runs in an attachment of its own, as a DBA runs
 -- it on a database whose views are older than the attachment (the 6.0
 -- snapshot's engine re-types a computed column over a view made in the same
 -- attachment with the view's first type).
@@ -41,6 +41,13 @@ set term ;^
 create view vista (id, busca) as select id, tirar_acento(nome) from primeira;
 create table leitor (id integer,
   pela_vista computed by ((select v.busca from vista v where v.id = leitor.id)));
+set term ^;
+create procedure pelo_tipo (x type of column primeira.busca) returns (y varchar(2000)) as
+begin
+  y = x;
+  suspend;
+end^
+set term ;^
 commit;
 -- new attachment
 set list on;
@@ -76,6 +83,7 @@ insert into leitor (id) values (2);
 select elo_20 as twentieth, elo_20 = tirar_acento(nome) as same from cadeia;
 select pela_vista as through_view from leitor;
 select busca as view_itself from vista where id = 2;
+select y as by_type_of_column from pelo_tipo('Preço: 10 €');
 update "Segunda b" set nome = 'AÇÃO €';
 select busca as under_utf8, "Minúsculas" as minusculas from "Segunda b";
 select trim(rf.rdb$relation_name) || '.' || trim(rf.rdb$field_name) || ': ' ||

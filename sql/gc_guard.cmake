@@ -103,8 +103,8 @@ set(PTBR_GC_TURNS_TABLE "CREATE TABLE ptbr_udf$turns (name VARCHAR(70) CHARACTER
       changed_by VARCHAR(20) CHARACTER SET ASCII, indexed_by VARCHAR(20) CHARACTER SET ASCII,
       CONSTRAINT ptbr_udf$turns_key PRIMARY KEY (name))")
 set(PTBR_GC_TURNS_COMMENT "ptbr_udf ${PTBR_VERSION} (UDR): a linha de cada tabela e de cada domínio em que a trigger de proteção PTBR_UDR_GC_GUARD mexe, para que duas transações não mudem a mesma tabela ao mesmo tempo; o uninstall.sql a remove")
-set(PTBR_GC_PACKAGE_COMMENT "ptbr_udf ${PTBR_VERSION} (UDR): a regra pela qual a trigger de proteção PTBR_UDR_GC_GUARD e o check_gc.sql decidem se a coleta de lixo pode chamar uma UDR; o uninstall.sql o remove")
-set(PTBR_GC_TRIGGER_COMMENT "ptbr_udf ${PTBR_VERSION} (UDR): recusa índices que fariam a coleta de lixo (garbage collection) chamar uma UDR com GCPolicy combined ou background (issue 6843 do Firebird); o uninstall.sql a remove")
+set(PTBR_GC_PACKAGE_COMMENT "ptbr_udf ${PTBR_VERSION} (UDR): a regra pela qual a trigger de proteção PTBR_UDR_GC_GUARD e o check_gc.sql decidem se o coletor de lixo pode chamar uma UDR; o uninstall.sql o remove")
+set(PTBR_GC_TRIGGER_COMMENT "ptbr_udf ${PTBR_VERSION} (UDR): recusa índices que fariam o coletor de lixo (garbage collector) chamar uma UDR com GCPolicy combined ou background (issue 6843 do Firebird); o uninstall.sql a remove")
 # Where the database may hold the guard already, of this release or of an
 # older one (the migration, the upgrade), it is brought up to this release
 # by the block of gc_guard_ensure.sql.in; where the script has just declared

@@ -21,6 +21,8 @@ EXECUTE BLOCK RETURNS (ptbr_udf VARCHAR(1500) CHARACTER SET UTF8) AS
   DECLARE top_characters INTEGER;
   DECLARE top_script VARCHAR(100);
   DECLARE top VARCHAR(300);
+  /* The charset this script declares the functions' texts in. */
+  DECLARE declares VARCHAR(10) = '@CHARSET@';
 BEGIN
   /* What each call of the functions in the database's objects is given, by
      the rule of the package PTBR_UDF (call_bounds): the longest, and the
@@ -67,7 +69,7 @@ BEGIN
   /* In UTF8 the longest declaration holds 8191 characters, and a script
      takes UTF8 declarations back to a single-byte charset only where every
      text of the database is within it. */
-  IF (unproved IS NOT NULL AND '@CHARSET@' <> 'UTF8') THEN
+  IF (unproved IS NOT NULL AND declares <> 'UTF8') THEN
     ptbr_udf = 'ptbr_udf: no length can be proved for ' || unproved || ' (a BLOB, or an expression' ||
                ' whose length the system tables do not bound): only the longest declaration, ' || top ||
                ', is sure to hold it';
@@ -77,7 +79,7 @@ BEGIN
                                         what || ' is longer than any declaration in @CHARSET@ holds') ||
                ': the longest, ' || top || ', holds ' || top_characters || ' characters, and a longer' ||
                ' text fails there with "string right truncation"' ||
-               TRIM(IIF('@CHARSET@' = 'UTF8', '; no script takes UTF8 declarations back to a' ||
+               TRIM(IIF(declares = 'UTF8', '; no script takes UTF8 declarations back to a' ||
                         ' single-byte charset while a text of the database may hold a character beyond it,' ||
                         ' so bound what reaches the functions where it is made' ||
                         ' (SUBSTRING(... FROM 1 FOR ' || top_characters || ') in the object that passes it)', ''));
@@ -114,7 +116,7 @@ BEGIN
                ' (x: times the UDF edition; texts in @CHARSET@); the UDF edition''s own cost follows the' ||
                ' machine (each of its calls makes 9 system calls; 2.6 to 3.8 microseconds on another' ||
                ' machine, where on Firebird 3.0.11 32765 cost 0.68 x), so the ratios to it are not this server''s either' ||
-               TRIM(IIF('@CHARSET@' = 'UTF8',
+               TRIM(IIF(declares = 'UTF8',
                    ', and on UTF8 texts of about 2 000 characters the engine''s own character counting' ||
                    ' made every UTF8 declaration cost 2.4 to 3.5 x the UDF edition there', '')) ||
                ': measure on this server (scripts/bench-sql.sh --lengths) before choosing by cost';

@@ -25,13 +25,15 @@ EXECUTE BLOCK RETURNS (ptbr_udf VARCHAR(8000) CHARACTER SET UTF8) AS
   DECLARE none_default SMALLINT;
   DECLARE none_columns BLOB SUB_TYPE TEXT CHARACTER SET UTF8;
   DECLARE stop INTEGER;
+  /* The charset this script declares the functions' texts in. */
+  DECLARE declares VARCHAR(10) = '@CHARSET@';
 BEGIN
-  IF (RDB$GET_CONTEXT('USER_SESSION', 'PTBR_UDF_TEXTS') IS NOT DISTINCT FROM '@CHARSET@') THEN
+  IF (RDB$GET_CONTEXT('USER_SESSION', 'PTBR_UDF_TEXTS') IS NOT DISTINCT FROM declares) THEN
     EXIT;
   SELECT TRIM(c.rdb$character_set_name)
     FROM rdb$database d JOIN rdb$character_sets c ON c.rdb$character_set_name = d.rdb$character_set_name
    WHERE c.rdb$bytes_per_character = 1 AND c.rdb$character_set_name NOT IN ('NONE', 'OCTETS', 'ASCII')
-     AND c.rdb$character_set_name <> '@CHARSET@' AND '@CHARSET@' <> 'UTF8'
+     AND c.rdb$character_set_name <> :declares AND :declares <> 'UTF8'
     INTO texts;
   IF (texts IS NOT NULL) THEN
     ptbr_udf = 'ptbr_udf: nothing was changed; this database''s texts are ' || texts ||
@@ -45,7 +47,7 @@ BEGIN
   /* Texts of no character set, under UTF8 declarations: the database's
      default, and each text column (CHAR, VARCHAR, text BLOB) of a table
      (but the UDR edition's own, PTBR_UDF$...). */
-  IF ('@CHARSET@' = 'UTF8') THEN
+  IF (declares = 'UTF8') THEN
   BEGIN
     SELECT IIF(COALESCE(rdb$character_set_name, 'NONE') = 'NONE', 1, 0) FROM rdb$database INTO none_default;
     SELECT LIST(TRIM(rf.rdb$relation_name) || '.' || TRIM(rf.rdb$field_name), ', ')

@@ -37,7 +37,7 @@ if [ "${#hosts[@]}" -gt 0 ]; then
   pids=()
   for host in "${hosts[@]}"; do
     name=$(scripts/firebird-host.sh "$host" name)
-    ctest --test-dir build-windows --output-on-failure -j1 -R "^${name//./\\.}/" &
+    ctest --test-dir build-windows --output-on-failure -j1 -R "^${name//./\\.}/" --timeout 600 --repeat after-timeout:2 &
     pids+=($!)
   done
   failed=0

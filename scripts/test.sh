@@ -39,7 +39,12 @@ free_space "at the start"
 scripts/install-deps.sh fuzz
 mapfile -t hosts < <(scripts/firebird-host.sh --hosts)
 scripts/build.sh -DPTBR_UDF_TESTS=ON -DPTBR_UDF_BENCH=ON "-DPTBR_FIREBIRD_HOSTS=$(IFS=';'; echo "${hosts[*]}")"
-ctest --test-dir build --output-on-failure -j"$(nproc)"
+# A test gets 10 minutes (the longest takes about one), and one that runs
+# out of them is run again, once, from its start; CTest says so. The 6.0
+# snapshot's embedded engine now and then hangs for good at a script's first
+# statement (two of its threads each waiting on the other's mutex: seen
+# once in a full run under load, never in 25 runs of the test alone).
+ctest --test-dir build --output-on-failure -j"$(nproc)" --timeout 600 --repeat after-timeout:2
 # What each host ran: the probe's answer for the UDF edition (CTest lists a
 # skipped test without its reason).
 editions() { # <host>: the editions the host's engine runs, as its probe found

@@ -32,7 +32,11 @@ if [ -n "$made_by" ]; then
   made_by_name=$(eval "$(cat "$made_by/host.env")"; echo "$fb_name")
   work=$build/sqltests/$made_by_name-to-$fb_name/$expected.$charset.$declarations
 fi
-rm -rf "$work" && mkdir -p "$work"
+rm -rf "$work" && mkdir -p "$work/lock"
+# Its engines' lock table of its own: one killed in a test (CTest ends a
+# test that outlives its time limit, and test.sh then runs it again) leaves
+# no lock held for the others, nor for its second run.
+export PTBR_FB_LOCK_DIR=$work/lock
 
 edition=udf
 case "$declarations" in udr_*) edition=udr ;; esac
